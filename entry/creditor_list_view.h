@@ -1,0 +1,4 @@
+// Main menu item [5]: the creditor table with the settings panel, the hub for changes.
+#pragma once
+
+void CreditorListView();

@@ -1,0 +1,4 @@
+// Main menu item [8]: save, load or start a new plan.
+#pragma once
+
+void FileOptions();

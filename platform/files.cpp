@@ -1,0 +1,127 @@
+// File services over the POSIX calls, shared by both backends.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+int IoResultOfErrno(int error) {
+  switch (error) {
+    case ENOENT: return kIoFileNotFound;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kIoDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kIoAccessDenied;
+    default: return kIoReadError;
+  }
+}
+
+}  // namespace
+
+int Backend::CreateFile(const std::string& name, int& handle) {
+  handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  return handle < 0 ? IoResultOfErrno(errno) : kIoOk;
+}
+
+int Backend::OpenFile(const std::string& name, int& handle) {
+  handle = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  return handle < 0 ? IoResultOfErrno(errno) : kIoOk;
+}
+
+int Backend::ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) {
+  got = 0;
+  while (got < wanted) {
+    const ssize_t n = ::read(handle, bytes + got, wanted - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return IoResultOfErrno(errno);
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return kIoOk;
+}
+
+int Backend::WriteFile(int handle, const uint8_t* bytes, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::write(handle, bytes + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return IoResultOfErrno(errno);
+    done += static_cast<std::size_t>(n);
+  }
+  return kIoOk;
+}
+
+int Backend::FlushFile(int handle) { return ::fsync(handle) == 0 ? kIoOk : IoResultOfErrno(errno); }
+
+int Backend::CloseFile(int handle) { return ::close(handle) == 0 ? kIoOk : IoResultOfErrno(errno); }
+
+int Backend::RenameFile(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0 ? kIoOk : IoResultOfErrno(errno);
+}
+
+int Backend::DeleteFile(const std::string& name) {
+  return ::unlink(name.c_str()) == 0 ? kIoOk : IoResultOfErrno(errno);
+}
+
+bool Backend::FileExists(const std::string& name) {
+  struct stat info {};
+  return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool Backend::FindFirst(const std::string& pattern, FoundFile& found) {
+  search_results_.clear();
+  search_next_ = 0;
+  DIR* directory = ::opendir(".");
+  if (directory == nullptr) return false;
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.') continue;  // hidden files are not offered
+    if (!MatchesPattern(pattern, name) || !FileExists(name)) continue;
+    search_results_.push_back(name);
+  }
+  ::closedir(directory);
+  return FindNext(found);
+}
+
+bool Backend::FindNext(FoundFile& found) {
+  if (search_next_ >= search_results_.size()) return false;
+  found.name = search_results_[search_next_++];
+  return true;
+}
+
+bool MatchesPattern(const std::string& pattern, const std::string& name) {
+  // Iterative wildcard match with backtracking to the last "*".
+  std::size_t p = 0, n = 0, star = std::string::npos, resume = 0;
+  auto same = [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+  };
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace platform

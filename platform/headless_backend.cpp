@@ -1,0 +1,184 @@
+#include "platform/headless_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/ascii_keys.h"
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend() {
+  for (int i = 0; i < kPageBytes; i += 2) {
+    page_[i] = ' ';
+    page_[i + 1] = 0x07;
+  }
+  SetNow(DateTime{2026, 12, 12, 9, 30, 0});
+}
+
+void HeadlessBackend::Key(KeyCode key) { script_.push_back({key, nullptr}); }
+
+void HeadlessBackend::Keys(std::initializer_list<KeyCode> keys) {
+  for (const KeyCode& key : keys) Key(key);
+}
+
+void HeadlessBackend::Text(std::string_view text) {
+  for (char c : text) Key(KeyOfCharacter(static_cast<uint8_t>(c)));
+}
+
+void HeadlessBackend::Extended(uint8_t scan) { Key(ExtendedKey(scan)); }
+
+void HeadlessBackend::Checkpoint(std::function<void()> check) {
+  script_.push_back({{}, std::move(check)});
+}
+
+void HeadlessBackend::SetNow(const DateTime& now) {
+  std::tm t{};
+  t.tm_year = now.year - 1900;
+  t.tm_mon = now.month - 1;
+  t.tm_mday = now.day;
+  t.tm_hour = now.hour;
+  t.tm_min = now.minute;
+  t.tm_sec = now.second;
+  base_seconds_ = static_cast<long long>(timegm(&t)) - elapsed_ms_ / 1000;
+}
+
+DateTime HeadlessBackend::Now() {
+  const std::time_t seconds = static_cast<std::time_t>(base_seconds_ + elapsed_ms_ / 1000);
+  std::tm t{};
+  gmtime_r(&seconds, &t);
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+void HeadlessBackend::SetCursorShape(uint8_t start_line, uint8_t end_line) {
+  cursor_start_ = start_line;
+  cursor_end_ = end_line;
+}
+
+void HeadlessBackend::CursorShape(uint8_t& start_line, uint8_t& end_line) {
+  start_line = cursor_start_;
+  end_line = cursor_end_;
+}
+
+void HeadlessBackend::SetCursorPosition(int column, int row) {
+  cursor_column_ = column;
+  cursor_row_ = row;
+}
+
+void HeadlessBackend::CursorPosition(int& column, int& row) {
+  column = cursor_column_;
+  row = cursor_row_;
+}
+
+void HeadlessBackend::RunCheckpoints() {
+  while (!script_.empty() && script_.front().check) {
+    std::function<void()> check = std::move(script_.front().check);
+    script_.pop_front();
+    check();
+  }
+}
+
+bool HeadlessBackend::KeyWaiting() {
+  RunCheckpoints();
+  return !script_.empty();
+}
+
+KeyCode HeadlessBackend::ReadKey() {
+  if (!KeyWaiting()) Exhausted("read a key");
+  const KeyCode key = script_.front().key;
+  script_.pop_front();
+  if (key.character == 0 && key.scan == 82) keyboard_flags_ ^= kInsertFlag;  // Ins toggles
+  return key;
+}
+
+void HeadlessBackend::WaitForInput(int timeout_ms) {
+  if (!KeyWaiting()) Exhausted("wait for a key");
+  elapsed_ms_ += std::max(timeout_ms, 0);
+}
+
+void HeadlessBackend::Exhausted(const char* where) {
+  throw ScriptExhausted(std::string("the program tried to ") + where +
+                        " after the key script had ended; screen:\n" + Dump());
+}
+
+void HeadlessBackend::EndTone() {
+  if (!tones_.empty() && tones_.back().length_ms < 0) {
+    tones_.back().length_ms = elapsed_ms_ - tones_.back().start_ms;
+  }
+}
+
+void HeadlessBackend::Delay(int milliseconds) { elapsed_ms_ += std::max(milliseconds, 0); }
+
+void HeadlessBackend::Sound(int hertz) {
+  EndTone();
+  tones_.push_back({hertz, elapsed_ms_, -1});
+}
+
+void HeadlessBackend::NoSound() { EndTone(); }
+
+std::vector<int> HeadlessBackend::ToneFrequencies() const {
+  std::vector<int> frequencies;
+  for (const Tone& tone : tones_) frequencies.push_back(tone.hertz);
+  return frequencies;
+}
+
+void HeadlessBackend::FailPrinterAfter(std::size_t bytes, int io_result) {
+  printer_budget_ = bytes;
+  printer_fault_ = io_result;
+}
+
+int HeadlessBackend::PrinterWrite(const uint8_t* bytes, std::size_t count) {
+  const std::size_t accepted = std::min(count, printer_budget_);
+  printer_bytes_.insert(printer_bytes_.end(), bytes, bytes + accepted);
+  if (printer_budget_ != SIZE_MAX) printer_budget_ -= accepted;
+  return accepted < count ? printer_fault_ : kIoOk;
+}
+
+void HeadlessBackend::FailFileWritesAfter(std::size_t bytes, int io_result) {
+  file_budget_ = bytes;
+  file_fault_ = io_result;
+}
+
+int HeadlessBackend::WriteFile(int handle, const uint8_t* bytes, std::size_t count) {
+  const std::size_t accepted = std::min(count, file_budget_);
+  const int result = Backend::WriteFile(handle, bytes, accepted);
+  if (result != kIoOk) return result;
+  if (file_budget_ != SIZE_MAX) file_budget_ -= accepted;
+  return accepted < count ? file_fault_ : kIoOk;
+}
+
+std::string HeadlessBackend::TextAt(int column, int row, int length) const {
+  std::string text;
+  for (int i = 0; i < length; ++i) {
+    text += static_cast<char>(page_[((row - 1) * kColumns + column - 1 + i) * 2]);
+  }
+  return text;
+}
+
+std::string HeadlessBackend::RowText(int row) const { return TextAt(1, row, kColumns); }
+
+uint8_t HeadlessBackend::AttributeAt(int column, int row) const {
+  return page_[((row - 1) * kColumns + column - 1) * 2 + 1];
+}
+
+std::string HeadlessBackend::Dump() const {
+  std::string out = "     ";
+  for (int c = 1; c <= kColumns; ++c) out += static_cast<char>('0' + c % 10);
+  out += "\n";
+  for (int row = 1; row <= kRows; ++row) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%2d | ", row);
+    out += label;
+    for (int c = 1; c <= kColumns; ++c) {
+      const uint8_t ch = page_[((row - 1) * kColumns + c - 1) * 2];
+      out += (ch >= 0x20 && ch < 0x7F) ? static_cast<char>(ch) : (ch == 0 ? ' ' : '#');
+    }
+    out += "\n";
+  }
+  char cursor[96];
+  std::snprintf(cursor, sizeof cursor, "cursor at column %d row %d, lines %d-%d\n", cursor_column_,
+                cursor_row_, cursor_start_, cursor_end_);
+  return out + cursor;
+}
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+// A machine without a terminal, for tests: keys come from a script with checkpoints between
+// them, time is virtual (delays and idle waits advance it, nothing sleeps), tones and printer
+// bytes are recorded, and faults can be injected into the printer and file writes.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// Thrown when the program waits for a key after the script has run out; the message says
+// where the program was waiting and shows the screen.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Tone {
+  int hertz;            // 0: silence
+  long long start_ms;   // virtual time the tone started
+  long long length_ms;  // until the next Sound or NoSound
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend();
+
+  // --- the script ---
+  void Key(KeyCode key);
+  void Keys(std::initializer_list<KeyCode> keys);
+  void Text(std::string_view text);      // each character as its ordinary key
+  void Extended(uint8_t scan);           // an extended key (character 0)
+  void Checkpoint(std::function<void()> check);  // runs when the program next asks for a key
+  bool ScriptDone() const { return script_.empty(); }
+
+  // --- the surroundings ---
+  void SetVideoMode(uint8_t mode) { video_mode_ = mode; }
+  void SetNow(const DateTime& now);
+  void SetKeyboardFlags(uint8_t flags) { keyboard_flags_ = flags; }
+  void SetProgramPath(std::string path) { program_path_ = std::move(path); }
+  long long ElapsedMs() const { return elapsed_ms_; }
+
+  // --- what the program did ---
+  const std::vector<Tone>& Tones() const { return tones_; }
+  std::vector<int> ToneFrequencies() const;  // the audible tones in order
+  const std::vector<uint8_t>& PrinterBytes() const { return printer_bytes_; }
+  // The printer accepts `bytes` more bytes and then reports `io_result` on every write.
+  void FailPrinterAfter(std::size_t bytes, int io_result);
+  // File writes accept `bytes` more bytes in all and then report `io_result`.
+  void FailFileWritesAfter(std::size_t bytes, int io_result);
+
+  // --- the screen ---
+  std::string RowText(int row) const;  // 80 characters as stored
+  std::string TextAt(int column, int row, int length) const;
+  uint8_t AttributeAt(int column, int row) const;
+  std::string Dump() const;  // readable picture of the page with cursor and attributes
+
+  // --- Backend ---
+  uint8_t VideoMode() override { return video_mode_; }
+  uint8_t* Page() override { return page_; }
+  void SetCursorShape(uint8_t start_line, uint8_t end_line) override;
+  void CursorShape(uint8_t& start_line, uint8_t& end_line) override;
+  void SetCursorPosition(int column, int row) override;
+  void CursorPosition(int& column, int& row) override;
+  bool KeyWaiting() override;
+  KeyCode ReadKey() override;
+  void WaitForInput(int timeout_ms) override;
+  uint8_t KeyboardFlags() override { return keyboard_flags_; }
+  DateTime Now() override;
+  void Delay(int milliseconds) override;
+  void Sound(int hertz) override;
+  void NoSound() override;
+  std::string ProgramPath() override { return program_path_; }
+  int PrinterWrite(const uint8_t* bytes, std::size_t count) override;
+  int WriteFile(int handle, const uint8_t* bytes, std::size_t count) override;
+
+ private:
+  struct Step {
+    KeyCode key;
+    std::function<void()> check;  // set for a checkpoint
+  };
+  void RunCheckpoints();
+  [[noreturn]] void Exhausted(const char* where);
+  void EndTone();
+
+  uint8_t page_[kPageBytes];
+  uint8_t video_mode_ = kColourMode;
+  uint8_t cursor_start_ = 6, cursor_end_ = 7;
+  int cursor_column_ = 1, cursor_row_ = 1;
+  uint8_t keyboard_flags_ = 0;
+  std::deque<Step> script_;
+  long long base_seconds_ = 0;  // the clock at virtual time 0, seconds since the epoch
+  long long elapsed_ms_ = 0;
+  std::vector<Tone> tones_;
+  std::string program_path_ = "/usr/local/bin/planner";
+  std::vector<uint8_t> printer_bytes_;
+  std::size_t printer_budget_ = SIZE_MAX;
+  int printer_fault_ = kIoOk;
+  std::size_t file_budget_ = SIZE_MAX;
+  int file_fault_ = kIoOk;
+};
+
+}  // namespace platform

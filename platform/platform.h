@@ -1,0 +1,114 @@
+// The machine underneath the planner: one 80x25 text page, the keyboard, the clock, the speaker,
+// the printer channel and file services. Everything above this layer sees the PC it was designed
+// for; two backends provide it: the real terminal and a scripted, headless one for tests.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+constexpr int kColumns = 80;
+constexpr int kRows = 25;
+constexpr int kPageBytes = kColumns * kRows * 2;  // character byte + attribute byte per cell
+
+constexpr uint8_t kColourMode = 3;
+constexpr uint8_t kMonochromeMode = 7;
+
+// Bits of the keyboard flags byte.
+constexpr uint8_t kInsertFlag = 0x80;
+constexpr uint8_t kCapsLockFlag = 0x40;
+constexpr uint8_t kNumLockFlag = 0x20;
+
+// One key as the keyboard service delivers it: the character, 0 for an extended key, and the
+// scan code that identifies the key.
+struct KeyCode {
+  uint8_t character = 0;
+  uint8_t scan = 0;
+};
+
+struct DateTime {
+  int year = 2000, month = 1, day = 1;  // month 1..12, day 1..31
+  int hour = 0, minute = 0, second = 0;
+};
+
+// Input/output results as the file and printer services report them; 0 is success.
+constexpr int kIoOk = 0;
+constexpr int kIoFileNotFound = 2;
+constexpr int kIoAccessDenied = 5;
+constexpr int kIoDiskFull = 101;
+constexpr int kIoReadError = 100;
+constexpr int kIoDeviceWriteFault = 160;
+constexpr int kIoPrinterOutOfPaper = 159;
+
+// File attributes for FindFirst: only ordinary files are ever asked for.
+struct FoundFile {
+  std::string name;  // the name as stored on disk
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Video: the page is 4000 bytes of character/attribute pairs, row by row. Writers change it
+  // directly; the backend shows it when the program next waits (for a key or a delay).
+  virtual uint8_t VideoMode() = 0;
+  virtual uint8_t* Page() = 0;
+  virtual void SetCursorShape(uint8_t start_line, uint8_t end_line) = 0;
+  virtual void CursorShape(uint8_t& start_line, uint8_t& end_line) = 0;
+  virtual void SetCursorPosition(int column, int row) = 0;  // 1-based screen position
+  virtual void CursorPosition(int& column, int& row) = 0;
+
+  // Keyboard.
+  virtual bool KeyWaiting() = 0;         // returns at once
+  virtual KeyCode ReadKey() = 0;         // waits when nothing is waiting
+  virtual void WaitForInput(int timeout_ms) = 0;  // sleeps until input or timeout, never spins
+  virtual uint8_t KeyboardFlags() = 0;
+
+  // Time, sound, identity.
+  virtual DateTime Now() = 0;
+  virtual void Delay(int milliseconds) = 0;
+  virtual void Sound(int hertz) = 0;
+  virtual void NoSound() = 0;
+  virtual std::string ProgramPath() = 0;
+
+  // Printer channel: raw bytes; the result is an input/output result.
+  virtual int PrinterWrite(const uint8_t* bytes, std::size_t count) = 0;
+
+  // File services on the current directory; every call returns an input/output result.
+  // Handles are small positive integers.
+  virtual int CreateFile(const std::string& name, int& handle);  // creates or truncates
+  virtual int OpenFile(const std::string& name, int& handle);    // for reading
+  virtual int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got);
+  virtual int WriteFile(int handle, const uint8_t* bytes, std::size_t count);
+  virtual int FlushFile(int handle);                              // to the disk itself
+  virtual int CloseFile(int handle);
+  virtual int RenameFile(const std::string& from, const std::string& to);
+  virtual int DeleteFile(const std::string& name);
+  virtual bool FileExists(const std::string& name);  // an ordinary file of exactly this name
+  // Lists the ordinary, non-hidden files of the current directory whose names match the
+  // pattern ("*.TQL"), letters compared without regard to case. FindNext returns false at
+  // the end of the search.
+  virtual bool FindFirst(const std::string& pattern, FoundFile& found);
+  virtual bool FindNext(FoundFile& found);
+
+ public:
+  Backend() = default;
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+ private:
+  std::vector<std::string> search_results_;  // names of the search in progress
+  std::size_t search_next_ = 0;
+};
+
+// The backend in use. Exactly one is installed for the life of a program or test.
+Backend& Machine();
+void Install(Backend* backend);
+
+// Matches a name against a pattern of "*" and "?" wildcards, letters without regard to case.
+bool MatchesPattern(const std::string& pattern, const std::string& name);
+
+}  // namespace platform

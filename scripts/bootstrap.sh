@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs when any is missing. Runs on every make; when
+# everything is present it only checks and says nothing.
+set -euo pipefail
+
+# package : a file that shows it is installed
+checks=(
+  "g++:/usr/bin/g++"
+  "cmake:/usr/bin/cmake"
+  "make:/usr/bin/make"
+  "pkg-config:/usr/bin/pkg-config"
+  "libncurses-dev:/usr/include/term.h"
+  "libgtest-dev:/usr/include/gtest/gtest.h"
+  "libgmock-dev:/usr/include/gmock/gmock.h"
+  "libbenchmark-dev:/usr/include/benchmark/benchmark.h"
+  "libvterm-dev:/usr/include/vterm.h"
+)
+
+missing=()
+for check in "${checks[@]}"; do
+  package=${check%%:*}
+  file=${check#*:}
+  [ -e "$file" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "bootstrap: missing packages: ${missing[*]}" >&2
+  echo "bootstrap: run 'sudo apt-get install ${missing[*]}' or run make as root" >&2
+  exit 1
+fi
+echo "bootstrap: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq "${missing[@]}" >/dev/null

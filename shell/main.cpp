@@ -1,0 +1,4 @@
+#include "platform/terminal.h"
+#include "shell/planner.h"
+
+int main() { return platform::RunOnTerminal(RunPlanner); }

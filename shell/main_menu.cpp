@@ -1,0 +1,140 @@
+#include "shell/main_menu.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "engine/results_screen.h"
+#include "engine/strategy_chooser.h"
+#include "entry/creditor_entry_form.h"
+#include "entry/creditor_list_view.h"
+#include "entry/settings_screens.h"
+#include "files/file_options.h"
+#include "help/help.h"
+#include "shell/frame.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+#include "tui/windows.h"
+
+uint8_t LastMenuItem = 1;
+
+namespace {
+
+constexpr int kItems = 9;
+constexpr int kQuitItem = 9;
+
+struct MenuItem {
+  const char* text;
+  const char* description;
+  char hot_letter;  // 0: the item has no hot letter that runs it
+  void (*run)();
+};
+
+const MenuItem kMenu[kItems] = {
+    {" [1] Choose Start Month", "The month you put your debt liquidation plan into action", 'C',
+     StartMonthScreen},
+    {" [2] Select Liquidation Plan", "Select a liquidation plan that fits your budget", 'S',
+     PlanChooser},
+    {" [3] Input Pledge Money", "The extra amount pledged each month toward debt liquidation", 'I',
+     PledgeMoneyScreen},
+    {" [4] Enter Creditor Information", "Data entry for Name, APR, Balance, Minimum Payment", 'E',
+     CreditorEntryForm},
+    {" [5] Update/View Creditor Information",
+     "Update/View creditor information before printing (Recommended)", 'U', CreditorListView},
+    {" [6] Thornquillet(tm) Payoff Strategy", "Pick a payoff strategy", 'D', ChooseStrategy},
+    {" [7] View/Print Thornquillet(tm) Reports",
+     "Calculates/Sends reports to the screen for viewing", 'V', ShowResults},
+    {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F', FileOptions},
+    {" [Q] Quit Program", "Quit the Debt Liquidation Program", 0, nullptr},
+};
+
+constexpr int kTop = 9;
+constexpr int kTextColour = 15, kBoxBackground = 1;
+constexpr int kBarForeground = 14, kBarBackground = 5;
+
+struct Layout {
+  int left, right, bar_width;
+};
+
+Layout ComputeLayout() {
+  int longest = 0;
+  for (const MenuItem& item : kMenu) longest = std::max(longest, static_cast<int>(std::strlen(item.text)));
+  const int width = longest + 1;
+  const int left = 40 - width / 2;
+  const int right = left + width - 1;
+  return {left, right, right - left + 3};
+}
+
+void ShowDescription(int item) { tui::WriteCentred(24, 7, 0, kMenu[item - 1].description); }
+
+// What a key does in the menu: the item it selects (0: none) and whether it also confirms it.
+struct KeyAction {
+  int item = 0;
+  bool confirm = false;
+};
+
+KeyAction ActionOfKey(uint8_t character, uint8_t scan, int current) {
+  if (character == 0) {
+    if (scan == keys::kUp) return {current == 1 ? kItems : current - 1, false};
+    if (scan == keys::kDown) return {current == kItems ? 1 : current + 1, false};
+    return {};
+  }
+  if (character == keys::kEnter) return {current, true};
+  if (character == keys::kEsc) return {kQuitItem, false};
+  if (character >= '1' && character <= '9') return {character - '0', true};
+  const char letter = static_cast<char>(std::toupper(character));
+  if (letter == 'Q') return {kQuitItem, false};
+  for (int i = 0; i < kItems; ++i) {
+    if (kMenu[i].hot_letter != 0 && kMenu[i].hot_letter == letter) return {i + 1, true};
+  }
+  return {};
+}
+
+}  // namespace
+
+void MainMenu() {
+  const Layout layout = ComputeLayout();
+  tui::SavedWindow window;
+  tui::OpenShadowWindow(window, 1, layout.left, kTop, layout.right, kTop + kItems - 1, 9,
+                        kBoxBackground, 14, kBoxBackground, " Main Menu ");
+  for (int i = 1; i <= kItems; ++i) {
+    tui::WriteAt(layout.left, kTop + i - 1, kTextColour, kBoxBackground, kMenu[i - 1].text);
+  }
+  int current = LastMenuItem;
+  tui::PaintAttr(layout.left - 1, kTop + current - 1, kBarForeground, kBarBackground,
+                 layout.bar_width);
+
+  bool quit = false;
+  while (!quit) {
+    ShowDescription(current);
+    bool confirmed = false;
+    while (!confirmed) {
+      uint8_t character = 0, scan = 0;
+      tui::ReadKeyCode(character, scan, 0);
+      if (character == 0 && scan == keys::kF1) {
+        ShowHelp(HelpTopic::kOverview);
+        continue;
+      }
+      const KeyAction action = ActionOfKey(character, scan, current);
+      if (action.item == 0) continue;
+      if (action.item != current) {
+        tui::PaintAttr(layout.left - 1, kTop + current - 1, kTextColour, kBoxBackground,
+                       layout.bar_width);
+        tui::PaintAttr(layout.left - 1, kTop + action.item - 1, kBarForeground, kBarBackground,
+                       layout.bar_width);
+        current = action.item;
+        ClearStatusLine();
+        ShowDescription(current);
+      }
+      confirmed = action.confirm;
+    }
+    if (current == kQuitItem) {
+      quit = true;
+    } else {
+      kMenu[current - 1].run();
+    }
+    LastMenuItem = static_cast<uint8_t>(current);
+  }
+  tui::CloseWindow(window);
+  ClearStatusLine();
+}

@@ -1,0 +1,27 @@
+#include "shell/plan.h"
+
+#include "platform/platform.h"
+#include "shell/frame.h"
+
+Plan& ThePlan() {
+  static Plan plan;
+  return plan;
+}
+
+Results& TheResults() {
+  static Results results;
+  return results;
+}
+
+void ResetPlan() {
+  Plan& plan = ThePlan();
+  plan.LiquidationPlan = 1;
+  plan.PayoffStrategy = kHighestRate;
+  const int month = platform::Machine().Now().month;
+  plan.StartMonth = static_cast<uint8_t>(month == 12 ? 1 : month + 1);
+  plan.PledgeMoney = 0;
+  for (int row = 1; row <= kMaxCreditors; ++row) plan.Creditors[row] = Creditor{};
+  plan.CreditorCount = 0;
+  plan.CurrentFileName = "????????";
+  ShowFileName();
+}

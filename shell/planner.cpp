@@ -1,0 +1,37 @@
+#include "shell/planner.h"
+
+#include "help/help.h"
+#include "platform/text_window.h"
+#include "reports/reports.h"
+#include "shell/frame.h"
+#include "shell/main_menu.h"
+#include "shell/plan.h"
+#include "title/title_animation.h"
+#include "tui/idle.h"
+#include "tui/screen.h"
+#include "tui/windows.h"
+
+int RunPlanner() {
+  // Module start-ups, in the order the modules depend on each other.
+  OpenPrinterChannel();
+  tui::KeyboardModuleStartup();
+  tui::WindowModuleStartup();
+  LoadPrinterSettings();
+  TitleAnimation();
+  HelpModuleStartup();
+  ReportModuleStartup();
+
+  const uint8_t start_attribute = platform::TextAttr();
+  tui::CursorHide();
+  platform::SetTextWindow(1, 1, 80, 25);
+  DrawProgramFrame(1);
+  ResetPlan();
+  MainMenu();
+
+  RemoveProgramFrame();
+  platform::SetTextAttr(start_attribute);
+  platform::SetTextWindow(1, 1, 80, 25);
+  platform::ClearTextWindow();
+  tui::CursorNormal();
+  return 0;
+}

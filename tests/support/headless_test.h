@@ -1,0 +1,45 @@
+// Test fixture: a fresh headless machine installed for each test, with screen helpers that
+// print the screen when an assertion fails.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ascii_keys.h"
+#include "platform/headless_backend.h"
+#include "platform/memory.h"
+#include "platform/text_window.h"
+#include "tui/keys.h"
+#include "tui/windows.h"
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  HeadlessTest() {
+    platform::Install(&machine);
+    platform::ResetTextWindow();
+    platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
+    tui::WindowModuleStartup();
+  }
+  ~HeadlessTest() override { platform::Install(nullptr); }
+
+  std::string Row(int row) const { return machine.RowText(row); }
+  std::string TextAt(int column, int row, int length) const {
+    return machine.TextAt(column, row, length);
+  }
+  uint8_t Attr(int column, int row) const { return machine.AttributeAt(column, row); }
+  static uint8_t Colour(int foreground, int background) {
+    return static_cast<uint8_t>(foreground + 16 * background);
+  }
+  // Shows the screen with a failing assertion: EXPECT_EQ(..) << Screen();
+  std::string Screen() const { return "\n" + machine.Dump(); }
+
+  // Script helpers.
+  void Type(std::string_view text) { machine.Text(text); }
+  void Press(uint8_t scan) { machine.Extended(scan); }
+  void Enter() { machine.Key(platform::KeyOfCharacter(keys::kEnter)); }
+  void Esc() { machine.Key(platform::KeyOfCharacter(keys::kEsc)); }
+  void Then(std::function<void()> check) { machine.Checkpoint(std::move(check)); }
+
+  platform::HeadlessBackend machine;
+};
