@@ -1,0 +1,13 @@
+// The error box of the plan screens, and the finance charge their checks use.
+#pragma once
+
+#include <string_view>
+
+#include "shell/plan.h"
+
+// Shows the message (cut to 74 characters) centred in a red box on row 5 with three beeps and
+// waits for Esc; every other key is ignored.
+void AlertBox(std::string_view message);
+
+// One month's interest on the row's balance, rounded to cents.
+Money FinanceCharge(const Creditor& creditor);

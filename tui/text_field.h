@@ -1,0 +1,36 @@
+// In-place editor for one single-line text field.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tui {
+
+// How an edit ended: the character or scan code of the key.
+enum ExitKey : uint8_t {
+  kExitNone = 0,  // set by callers to ask a field again after a rejected value
+  kExitTab = 9,
+  kExitEnter = 13,
+  kExitShiftTab = 15,
+  kExitEsc = 27,
+  kExitF7 = 65,
+  kExitUp = 72,
+  kExitDown = 80,
+};
+
+struct TextFieldSpec {
+  std::string text;            // in: shown at entry; out: the edited text (at most 80 characters)
+  uint8_t exit_key = 0;        // out: an ExitKey
+  uint8_t allow_leave = 0;     // 1: Tab, Shift-Tab, Up and Down end the edit
+  uint8_t no_idle = 0;         // passed to ReadKeyCode
+  uint8_t column = 1, row = 1;
+  uint8_t normal_foreground = 7, edit_foreground = 15;
+  uint8_t normal_background = 0, edit_background = 4;
+  uint8_t width = 1;           // characters the field holds and cells it occupies
+  uint8_t help_context = 0;    // the help topic F1 shows
+};
+
+// Edits the field until an exit key; the cursor is hidden on return.
+void EditTextField(TextFieldSpec& field);
+
+}  // namespace tui
