@@ -1,4 +1,82 @@
 #include "engine/results_screen.h"
 
-// Not written yet: the menu item returns at once.
-void ShowResults() {}
+#include "engine/accelerated_plan.h"
+#include "engine/normal_profile.h"
+#include "engine/results_figures.h"
+#include "help/help.h"
+#include "reports/reports.h"
+#include "shell/frame.h"
+#include "shell/plan.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+#include "tui/windows.h"
+
+namespace {
+
+// An empty table leaves nothing to compute or report: say so and wait for any key.
+void NoRecordsNotice() {
+  tui::CursorHide();
+  tui::SavedWindow notice;
+  tui::OpenShadowWindow(notice, 1, 15, 5, 64, 5, 15, 4, 15, 4, "");
+  tui::WriteAt(15, 5, 14, 4, " There are no records to print   Press any key... ");
+  tui::AlertBeeps();
+  uint8_t character = 0, scan = 0;
+  tui::ReadKeyCode(character, scan, 0);
+  tui::CloseWindow(notice);
+}
+
+// The report of each function key; -1 for keys that are no report key.
+int ReportOfKey(uint8_t scan) {
+  switch (scan) {
+    case keys::kF7:
+      return kAllReports;
+    case keys::kF8:
+      return kPaymentScheduleReport;
+    case keys::kF9:
+      return kBalanceReport;
+    case keys::kF10:
+      return kPriorityReport;
+    default:
+      return -1;
+  }
+}
+
+void ReadKeysUntilEsc() {
+  for (;;) {
+    uint8_t character = 0, scan = 0;
+    tui::ReadKeyCode(character, scan, 0);
+    if (character == keys::kEsc) return;
+    if (character != 0) continue;
+    if (scan == keys::kF1) {
+      ShowHelp(HelpTopic::kPrintingReports);
+    } else if (const int report = ReportOfKey(scan); report >= 0) {
+      ShowReports(static_cast<uint8_t>(report));
+      ShowKeyHint();
+    }
+  }
+}
+
+}  // namespace
+
+void ShowResults() {
+  Plan& plan = ThePlan();
+  if (plan.CreditorCount == 0) {
+    NoRecordsNotice();
+    return;
+  }
+  tui::SavedWindow window;
+  tui::OpenWindow(window, 0, 14, 5, 67, 21, 4, 0, 4, 0, "");
+  DrawResultsLabels();
+  ComputingNotice();
+
+  Results& results = TheResults();
+  ResultsProgress progress;
+  ComputeNormalProfile(plan, results.Totals, progress);
+  const bool undetermined = RunAcceleratedPlan(plan, results, progress);
+  ShowAcceleratedFigures(results.Totals, undetermined);
+
+  ShowKeyHint();
+  ReadKeysUntilEsc();
+  tui::CloseWindow(window);
+  ClearStatusLine();
+}

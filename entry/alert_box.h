@@ -5,8 +5,8 @@
 
 #include "shell/plan.h"
 
-// Shows the message (cut to 74 characters) centred in a red box on row 5 with three beeps and
-// waits for Esc; every other key is ignored.
+// Shows the message (cut to 72 characters, so that the box and its shadow fit on the screen)
+// centred in a red box on row 5 with three beeps and waits for Esc; every other key is ignored.
 void AlertBox(std::string_view message);
 
 // One month's interest on the row's balance, rounded to cents.

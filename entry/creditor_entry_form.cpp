@@ -1,4 +1,251 @@
 #include "entry/creditor_entry_form.h"
 
-// Not written yet: the menu item returns at once.
-void CreditorEntryForm() {}
+#include <functional>
+#include <string>
+
+#include "engine/money.h"
+#include "entry/alert_box.h"
+#include "help/help.h"
+#include "shell/frame.h"
+#include "shell/plan.h"
+#include "tui/number_field.h"
+#include "tui/screen.h"
+#include "tui/text_field.h"
+#include "tui/windows.h"
+
+namespace {
+
+// The form's inside: a label of 34 characters and a field, four rows under the record line.
+constexpr int kLeft = 17, kTop = 9, kRight = 62, kBottom = 14;
+constexpr int kLabelWidth = 34;
+constexpr int kFieldColumn = kLeft + kLabelWidth;
+constexpr int kFirstFieldRow = 11;
+constexpr int kFrameColour = 1, kFormColour = 0, kFormBackground = 7;  // blue / black on grey
+constexpr int kEditColour = 15, kEditBackground = 4;                    // white on red
+constexpr int kStatusRow = 24;
+
+enum FormField { kName, kRate, kBalance, kPayment, kFieldCount };
+
+struct FieldLook {
+  const char* label;
+  const char* prompt;
+  int width;
+  uint8_t help_context;
+};
+
+const FieldLook kFields[kFieldCount] = {
+    {" Enter Creditor Name............. ",
+     "Input Creditor Name and press <Enter>   or   <Esc> To Quit", kNameLength,
+     kHelpCreditorName},
+    {" Enter Annual Percentage Rate.... ",
+     "Input Annual Percentage Rate and press <Enter>   or   <Esc> To Quit", 5,
+     kHelpAnnualPercentageRate},
+    {" Enter Current Balance........... ",
+     "Input Current Balance and press <Enter>   or   <Esc> To Quit", 8, kHelpStartingBalance},
+    {" Enter Minimum Monthly Payment... ",
+     "Input Minimum Monthly Payment and press <Enter>   or   <Esc> To Quit", 8,
+     kHelpMinimumPayment},
+};
+
+constexpr Money kMaxRate = 99.99;
+constexpr Money kMaxBalance = 99999.99;
+constexpr Money kMaxMonthlyCharge = 9999.99;
+const std::string kPressEsc = "     Press <Esc> ";
+
+// The form's working record while it runs.
+struct EntryForm {
+  int entry_row = 0;         // the table row being filled
+  int creditors_so_far = 0;  // decides when the limit of 30 is reached
+  uint8_t last_exit_key = tui::kExitNone;
+  bool done = false;
+};
+
+int FieldRow(FormField field) { return kFirstFieldRow + field; }
+
+bool Accepted(uint8_t exit_key) {
+  return exit_key == tui::kExitEnter || exit_key == tui::kExitF7;
+}
+
+void ShowPrompt(FormField field) {
+  ClearStatusLine();
+  tui::WriteCentred(kStatusRow, 7, 0, kFields[field].prompt);
+}
+
+void WriteLabel(FormField field) {
+  tui::WriteAt(kLeft, FieldRow(field), kFormColour, kFormBackground, kFields[field].label);
+}
+
+void WriteRecordLine(int entry_row) {
+  std::string number = std::to_string(entry_row);
+  if (number.size() < 2) number.insert(0, 1, ' ');  // right-aligned in two characters
+  tui::WriteAt(kLeft, kTop, kFormColour, kFormBackground, " Record Number: " + number);
+}
+
+void ClearInside() {
+  const std::string blanks(kRight - kLeft + 1, ' ');
+  for (int row = kTop; row <= kBottom; ++row) {
+    tui::WriteAt(kLeft, row, kFrameColour, kFormBackground, blanks);
+  }
+}
+
+// Esc anywhere drops the creditor being typed, so the table never keeps half a creditor.
+void EmptyRow(Creditor& row) {
+  row.CreditorName = "";
+  row.APR = 0;
+  row.Balance = 0;
+  row.MinimumPayment = 0;
+}
+
+template <typename FieldSpec>
+void PlaceField(FieldSpec& spec, FormField field) {
+  spec.allow_leave = 0;
+  spec.no_idle = 0;
+  spec.column = kFieldColumn;
+  spec.row = static_cast<uint8_t>(FieldRow(field));
+  spec.normal_foreground = kFormColour;
+  spec.normal_background = kFormBackground;
+  spec.edit_foreground = kEditColour;
+  spec.edit_background = kEditBackground;
+  spec.width = static_cast<uint8_t>(kFields[field].width);
+  spec.help_context = kFields[field].help_context;
+}
+
+std::string NameWithoutBlankOnlyText(const std::string& text) {
+  std::string name = text.substr(0, kNameLength);
+  if (name.find_first_not_of(' ') == std::string::npos) name.clear();
+  return name;
+}
+
+void AskName(EntryForm& form) {
+  Creditor& row = ThePlan().Creditors[form.entry_row];
+  for (;;) {
+    tui::CursorNormal();
+    ShowPrompt(kName);
+    for (int field = kName; field < kFieldCount; ++field) WriteLabel(FormField(field));
+    tui::TextFieldSpec spec;
+    PlaceField(spec, kName);
+    tui::EditTextField(spec);
+    form.last_exit_key = spec.exit_key;
+    if (!Accepted(spec.exit_key)) {
+      EmptyRow(row);
+      form.done = true;
+      return;
+    }
+    const std::string name = NameWithoutBlankOnlyText(spec.text);
+    if (!name.empty()) {
+      row.CreditorName = name + std::string(kNameLength - name.size(), ' ');
+      return;
+    }
+    AlertBox(" Creditor can not be blank" + kPressEsc);
+  }
+}
+
+// Asks one amount, starting from 0 each time, until it passes its checks or the field is left
+// with Esc. `first_failure` gives the message of the first failing check, or an empty text.
+// Returns false after Esc, which drops the creditor being typed.
+bool AskAmount(EntryForm& form, FormField field, bool round_to_cents, Money& stored,
+               const std::function<std::string(Money)>& first_failure) {
+  for (;;) {
+    ShowPrompt(field);
+    WriteLabel(field);
+    tui::NumberFieldSpec spec;
+    PlaceField(spec, field);
+    spec.value = 0;
+    spec.decimals = 2;
+    tui::EditNumberField(spec);
+    form.last_exit_key = spec.exit_key;
+    if (!Accepted(spec.exit_key)) {
+      EmptyRow(ThePlan().Creditors[form.entry_row]);
+      form.done = true;
+      return false;
+    }
+    const Money value = round_to_cents ? RoundToCents(spec.value) : spec.value;
+    const std::string message = first_failure(value);
+    if (message.empty()) {
+      stored = value;
+      return true;
+    }
+    AlertBox(message);
+  }
+}
+
+void AskRate(EntryForm& form) {
+  Creditor& row = ThePlan().Creditors[form.entry_row];
+  AskAmount(form, kRate, false, row.APR, [](Money apr) -> std::string {
+    if (apr < 0) return " Annual Percentage Rate can not be negative" + kPressEsc;
+    if (apr > kMaxRate) return " Maximum Annual Percentage allowed is 99.99" + kPressEsc;
+    return "";
+  });
+}
+
+void AskBalance(EntryForm& form) {
+  Creditor& row = ThePlan().Creditors[form.entry_row];
+  AskAmount(form, kBalance, true, row.Balance, [&row](Money balance) -> std::string {
+    if (balance <= 0) return " Balance must be greater than $0.00" + kPressEsc;
+    if (balance > kMaxBalance) return " Maximum Balance allowed is $99,999.99" + kPressEsc;
+    if (row.APR * balance / 1200 > kMaxMonthlyCharge) {
+      return " Monthly interest penalty exceeds $9,999.99" + kPressEsc;
+    }
+    return "";
+  });
+}
+
+void StoreCreditor(EntryForm& form) {
+  ++form.creditors_so_far;
+  ThePlan().CreditorCount = static_cast<uint8_t>(form.creditors_so_far);
+  ++form.entry_row;
+  ClearInside();
+  WriteRecordLine(form.entry_row);
+}
+
+void AskPayment(EntryForm& form) {
+  Creditor& row = ThePlan().Creditors[form.entry_row];
+  const Money minimum = row.APR == 0 ? 0.01 : FinanceCharge(row);
+  const Money cap = RoundToCents(row.Balance);
+  const bool accepted =
+      AskAmount(form, kPayment, false, row.MinimumPayment, [&](Money payment) -> std::string {
+        if (payment < minimum) {
+          return " Payment must be > the finance charge of $" + MoneyText(minimum, 0, 2) +
+                 kPressEsc;
+        }
+        if (payment > cap) {
+          return " Payment must be less than or equal to $" + MoneyText(cap, 0, 2) + kPressEsc;
+        }
+        return "";
+      });
+  if (accepted) StoreCreditor(form);
+}
+
+bool LeftWithEsc(const EntryForm& form) { return form.last_exit_key == tui::kExitEsc; }
+
+}  // namespace
+
+void CreditorEntryForm() {
+  Plan& plan = ThePlan();
+  if (plan.CreditorCount >= kMaxCreditors) {
+    AlertBox(" You have already reached the maximum of 30" + kPressEsc);
+    return;
+  }
+  EntryForm form;
+  form.entry_row = plan.CreditorCount + 1;
+  form.creditors_so_far = plan.CreditorCount;
+  tui::SavedWindow window;
+  tui::OpenShadowWindow(window, 1, kLeft, kTop, kRight, kBottom, kFrameColour, kFormBackground,
+                        kFrameColour, kFormBackground, "");
+  WriteRecordLine(form.entry_row);
+  AskName(form);
+  while (!form.done) {
+    if (!LeftWithEsc(form)) AskRate(form);
+    if (!LeftWithEsc(form)) AskBalance(form);
+    if (!LeftWithEsc(form)) AskPayment(form);
+    if (form.creditors_so_far >= kMaxCreditors) {
+      AlertBox(" Maximum number you can have is 30" + kPressEsc);
+      form.done = true;
+    } else if (!LeftWithEsc(form)) {
+      AskName(form);
+    }
+  }
+  tui::CloseWindow(window);
+  ClearStatusLine();
+  tui::CursorHide();
+}

@@ -107,7 +107,8 @@ TEST_F(MainMenuTest, QuitDescriptionAndEnterQuits) {
 }
 
 TEST_F(MainMenuTest, HotKeysRunTheirItemAndTheBarStays) {
-  // Items whose screens return at once leave the bar on the item that ran.
+  // Each screen closes on Esc (with an empty plan, [5] shows a notice that Esc closes); the bar
+  // then stays on the item that ran.
   const struct {
     char key;
     int item;
@@ -116,6 +117,7 @@ TEST_F(MainMenuTest, HotKeysRunTheirItemAndTheBarStays) {
     SCOPED_TRACE(std::string(1, c.key));
     LastMenuItem = 1;
     Type(std::string(1, c.key));
+    Esc();
     ExpectBarOn(c.item);
     Type("9");
     EXPECT_EQ(RunPlanner(), 0);

@@ -1,0 +1,14 @@
+// The accelerated payoff: the creditor table sorted into priority order by the plan's strategy,
+// then up to 72 months in which every creditor gets its minimum payment, the pledge money goes
+// to the highest-priority debt still owing, a payoff's leftover goes on to the next debts the
+// same month, and every paid-off debt's minimum payment joins the pledge from the next month.
+#pragma once
+
+#include "engine/engine_progress.h"
+#include "shell/plan.h"
+
+// Re-orders the plan's creditor table into priority order and sets every row's PaymentRatio;
+// fills the schedules, the year flags and the accelerated totals and savings of `results`
+// (whose normal totals ComputeNormalProfile must have set). Returns the undetermined verdict:
+// true when the last row of the table still owes money at the end of month 72.
+bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress);

@@ -1,0 +1,51 @@
+#include "engine/normal_profile.h"
+
+#include "engine/creditor_figures.h"
+
+namespace {
+
+struct NormalPayoff {
+  int months;
+  Money paid;
+};
+
+// One creditor on minimum payments: each month the payment is taken from the balance before
+// the month's interest, the interest is charged on that same balance, and the payment comes
+// off after the interest is added.
+NormalPayoff PayOffOnMinimums(const Creditor& creditor) {
+  const Money rate = MonthlyRate(creditor);
+  const Money ratio = PaymentRatioOf(creditor);
+  Money balance = creditor.Balance;
+  NormalPayoff payoff{0, 0};
+  do {
+    ++payoff.months;
+    Money payment = balance * ratio;
+    if (payment < kPaymentFloor) payment = kPaymentFloor;
+    const Money interest = balance * rate;
+    balance = balance + interest;
+    balance = balance - payment;
+    payoff.paid = payoff.paid + payment;
+  } while (balance > 0 && payoff.months < kNormalMonthLimit);
+  // A payoff leaves the balance at or below 0, so this takes the last month's overpayment back
+  // out; a debt still owed at the month limit adds what remains.
+  payoff.paid = payoff.paid + balance;
+  return payoff;
+}
+
+}  // namespace
+
+void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgress& progress) {
+  totals.TotalDebts = 0;
+  totals.NormalInterest = 0;
+  totals.NormalPaid = 0;
+  totals.NormalMonths = 0;
+  for (int row = 1; row <= RowsInUse(plan); ++row) {
+    const Creditor& creditor = plan.Creditors[row];
+    const NormalPayoff payoff = PayOffOnMinimums(creditor);
+    totals.TotalDebts = totals.TotalDebts + creditor.Balance;
+    totals.NormalPaid = totals.NormalPaid + payoff.paid;
+    totals.NormalInterest = totals.NormalPaid - totals.TotalDebts;
+    if (payoff.months > totals.NormalMonths) totals.NormalMonths = payoff.months;
+    progress.NormalCreditorDone(totals);
+  }
+}

@@ -1,0 +1,129 @@
+#include "engine/results_figures.h"
+
+#include <string_view>
+
+#include "engine/money.h"
+#include "engine/normal_profile.h"
+#include "shell/frame.h"
+#include "tui/screen.h"
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kTitleForeground = 15;
+constexpr int kTitleBackground = 4;
+constexpr int kLabelColour = 2;
+constexpr int kFigureColour = 3;
+constexpr int kNoticeColour = 14;
+constexpr int kStatusColour = 7;
+constexpr int kLabelColumn = 20;
+constexpr int kFigureColumn = 49;
+constexpr int kStatusRow = 24;
+
+// Rows of the window.
+constexpr int kNormalTitleRow = 4;
+constexpr int kNormalDebtsRow = 6;
+constexpr int kNormalInterestRow = 7;
+constexpr int kNormalPaidRow = 8;
+constexpr int kNormalMonthsRow = 9;
+constexpr int kAcceleratedTitleRow = 11;
+constexpr int kAcceleratedDebtsRow = 13;
+constexpr int kAcceleratedInterestRow = 14;
+constexpr int kAcceleratedPaidRow = 15;
+constexpr int kAcceleratedMonthsRow = 16;
+constexpr int kSavingsRow = 18;
+
+constexpr std::string_view kDebtsLabel = "Total outstanding debts......";
+constexpr std::string_view kInterestLabel = "Total interest paid..........";
+constexpr std::string_view kPaidLabel = "Total money paid.............";
+constexpr std::string_view kMonthsLabel = "Number of months required";
+constexpr std::string_view kSavingsLabel = "Total savings realized.......";
+constexpr std::string_view kUndetermined = " Undetermined";
+
+void Label(int row, std::string_view text) {
+  tui::WriteAt(kLabelColumn, row, kLabelColour, kBlack, text);
+}
+
+void ShowFigureText(int row, std::string_view text) {
+  tui::WriteAt(kFigureColumn, row, kFigureColour, kBlack, text);
+}
+
+// Both notices fill the figure column of the rows the accelerated plan is about to fill.
+void Notice(std::string_view status_text, std::string_view figure_text) {
+  ClearStatusLine();
+  tui::WriteCentred(kStatusRow, kStatusColour, kBlack, status_text);
+  for (int row : {kAcceleratedInterestRow, kAcceleratedPaidRow, kAcceleratedMonthsRow}) {
+    tui::WriteAt(kFigureColumn, row, kNoticeColour, kBlack, figure_text);
+  }
+}
+
+}  // namespace
+
+void ShowAmount(int row, Money value) { ShowFigureText(row, FormatAmount(value)); }
+
+void ShowMonths(int row, Money value) { ShowFigureText(row, FormatMonths(value)); }
+
+void DrawResultsLabels() {
+  tui::WriteCentred(kNormalTitleRow, kTitleForeground, kTitleBackground,
+                    " Normal Financial Profile ");
+  Label(kNormalDebtsRow, kDebtsLabel);
+  ShowAmount(kNormalDebtsRow, 0);
+  Label(kNormalInterestRow, kInterestLabel);
+  ShowAmount(kNormalInterestRow, 0);
+  Label(kNormalPaidRow, kPaidLabel);
+  ShowAmount(kNormalPaidRow, 0);
+  Label(kNormalMonthsRow, kMonthsLabel);
+  ShowMonths(kNormalMonthsRow, 0);
+
+  tui::WriteCentred(kAcceleratedTitleRow, kTitleForeground, kTitleBackground,
+                    " Accelerated Financial Profile ");
+  Label(kAcceleratedDebtsRow, kDebtsLabel);
+  ShowAmount(kAcceleratedDebtsRow, 0);
+  Label(kAcceleratedInterestRow, kInterestLabel);
+  Label(kAcceleratedPaidRow, kPaidLabel);
+  Label(kAcceleratedMonthsRow, kMonthsLabel);
+  Label(kSavingsRow, kSavingsLabel);
+}
+
+void ComputingNotice() { Notice("Computing... Please stand by...", "    Computing"); }
+
+void SortingNotice() { Notice("  Sorting... Please stand by...", "      Sorting"); }
+
+void ShowAcceleratedFigures(const ProfileTotals& totals, bool undetermined) {
+  if (undetermined) {
+    for (int row : {kAcceleratedInterestRow, kAcceleratedPaidRow, kAcceleratedMonthsRow,
+                    kSavingsRow}) {
+      ShowFigureText(row, kUndetermined);
+    }
+    return;
+  }
+  ShowAmount(kAcceleratedInterestRow, totals.AcceleratedInterest);
+  ShowAmount(kAcceleratedPaidRow, totals.AcceleratedPaid);
+  ShowMonths(kAcceleratedMonthsRow, totals.AcceleratedMonths);
+  ShowAmount(kSavingsRow, totals.TotalSavings);
+}
+
+void ShowKeyHint() {
+  ClearStatusLine();
+  tui::WriteCentred(kStatusRow, kStatusColour, kBlack,
+                    "<F1> Help   <F7> All   <F8> Pmt   <F9> Bal   <F10> Pri   <ESC> When done");
+}
+
+void ResultsProgress::NormalCreditorDone(const ProfileTotals& totals) {
+  ShowAmount(kNormalDebtsRow, totals.TotalDebts);
+  if (totals.NormalMonths > kUndeterminedMonths) {
+    for (int row : {kNormalInterestRow, kNormalPaidRow, kNormalMonthsRow}) {
+      ShowFigureText(row, kUndetermined);
+    }
+  } else {
+    ShowAmount(kNormalInterestRow, totals.NormalInterest);
+    ShowAmount(kNormalPaidRow, totals.NormalPaid);
+    ShowMonths(kNormalMonthsRow, totals.NormalMonths);
+  }
+  // The accelerated profile starts from the same debts.
+  ShowAmount(kAcceleratedDebtsRow, totals.TotalDebts);
+}
+
+void ResultsProgress::SortingStarts() { SortingNotice(); }
+
+void ResultsProgress::SimulationStarts() { ComputingNotice(); }

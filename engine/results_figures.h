@@ -1,0 +1,24 @@
+// The results window's contents: labels, figures, the "Computing" and "Sorting" notices and
+// the key hint, and the painter that shows the engine's progress in them.
+#pragma once
+
+#include "engine/engine_progress.h"
+#include "shell/plan.h"
+
+// The two profile titles and their labels, every figure at 0 except the accelerated ones.
+void DrawResultsLabels();
+void ShowAmount(int row, Money value);
+void ShowMonths(int row, Money value);
+void ComputingNotice();
+void SortingNotice();
+// The accelerated figures, or " Undetermined" in their place.
+void ShowAcceleratedFigures(const ProfileTotals& totals, bool undetermined);
+void ShowKeyHint();
+
+// Shows the normal totals creditor by creditor and switches the notices as the engine goes.
+class ResultsProgress final : public EngineProgress {
+ public:
+  void NormalCreditorDone(const ProfileTotals& totals) override;
+  void SortingStarts() override;
+  void SimulationStarts() override;
+};

@@ -1,0 +1,63 @@
+#include "entry/record_update_checks.h"
+
+#include "engine/money.h"
+#include "entry/alert_box.h"
+
+namespace {
+
+constexpr Money kMaxRate = 99.99;
+constexpr Money kMaxBalance = 99999.99;
+constexpr Money kMaxMonthlyCharge = 9999.99;
+constexpr Money kSmallestPayment = 0.01;  // the lower bound when there is no interest
+
+const char* const kPressEsc = "     Press <Esc> ";
+
+std::string WithAmount(const char* text, Money amount) {
+  return text + MoneyText(amount, 0, 2) + kPressEsc;
+}
+
+}  // namespace
+
+CheckFailures NameFailures(std::string_view name) {
+  if (name.empty()) return {" Creditor can not be blank     Press <Esc> "};
+  return {};
+}
+
+CheckFailures AprFailures(const Creditor&, Money apr) {
+  CheckFailures failures;
+  if (apr < 0) failures.push_back(" Annual Percentage Rate can not be negative     Press <Esc> ");
+  if (apr > kMaxRate) {
+    failures.push_back(" Maximum Annual Percentage allowed is 99.99     Press <Esc> ");
+  }
+  return failures;
+}
+
+CheckFailures BalanceFailures(const Creditor& row, Money balance) {
+  CheckFailures failures;
+  const Money charge = row.APR * balance / 1200;  // not rounded for this check
+  if (balance <= 0) failures.push_back(" Balance must be greater than $0.00     Press <Esc> ");
+  if (balance > kMaxBalance) {
+    failures.push_back(" Maximum Balance allowed is $99,999.99     Press <Esc> ");
+  }
+  if (charge > kMaxMonthlyCharge) {
+    failures.push_back(" Monthly interest penalty exceeds $9,999.99     Press <Esc> ");
+  }
+  if (row.MinimumPayment > balance) {
+    failures.push_back(
+        WithAmount(" Balance must be greater than or equal to $", row.MinimumPayment));
+  }
+  return failures;
+}
+
+CheckFailures PaymentFailures(const Creditor& row, Money payment) {
+  CheckFailures failures;
+  const Money minimum = row.APR == 0 ? kSmallestPayment : FinanceCharge(row);
+  const Money cap = RoundToCents(row.Balance);
+  if (payment < minimum) {
+    failures.push_back(WithAmount(" Payment must be greater than or equal to $", minimum));
+  }
+  if (payment > cap) {
+    failures.push_back(WithAmount(" Payment must be less than or equal to $", cap));
+  }
+  return failures;
+}
