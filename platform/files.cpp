@@ -79,6 +79,11 @@ bool Backend::FileExists(const std::string& name) {
   return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool Backend::FileReadOnly(const std::string& name) {
+  struct stat info {};
+  return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
+}
+
 bool Backend::FindFirst(const std::string& pattern, FoundFile& found) {
   search_results_.clear();
   search_next_ = 0;

@@ -88,6 +88,9 @@ class Backend {
   virtual int RenameFile(const std::string& from, const std::string& to);
   virtual int DeleteFile(const std::string& name);
   virtual bool FileExists(const std::string& name);  // an ordinary file of exactly this name
+  // An ordinary file of exactly this name that its owner may not write (DOS's read-only
+  // attribute): replacing it would overrule that protection.
+  virtual bool FileReadOnly(const std::string& name);
   // Lists the ordinary, non-hidden files of the current directory whose names match the
   // pattern ("*.TQL"), letters compared without regard to case. FindNext returns false at
   // the end of the search.

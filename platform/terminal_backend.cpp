@@ -1,9 +1,292 @@
+// The machine on a real terminal: the text page is drawn on the terminal, the terminal's keys
+// become keyboard key codes, the bell stands in for the speaker and the first parallel port
+// device is the printer.
+#include <errno.h>
+#include <fcntl.h>
+#include <linux/kd.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
 
 #include "platform/terminal.h"
+#include "platform/terminal_input.h"
+#include "platform/terminal_profile.h"
+#include "platform/terminal_session.h"
+#include "platform/terminal_writer.h"
 
-// Placeholder until the terminal backend lands.
-int platform::RunOnTerminal(int (*)()) {
-  std::fputs("planner: the terminal backend is not built yet\n", stderr);
-  return 1;
+namespace platform {
+namespace {
+
+constexpr const char* kPrinterDevice = "/dev/lp0";
+constexpr uint8_t kInsScan = 82;
+
+long long SteadyMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
+
+[[noreturn]] void TerminalLost() {
+  LeaveTerminalSession();
+  std::fprintf(stderr, "%s: the terminal has gone away\n", program_invocation_short_name);
+  std::_Exit(1);
+}
+
+int PrinterResultOfErrno(int error) {
+  return error == ENOSPC ? kIoPrinterOutOfPaper : kIoDeviceWriteFault;
+}
+
+class TerminalBackend final : public Backend {
+ public:
+  explicit TerminalBackend(const TerminalProfile& profile)
+      : profile_(profile), writer_(!profile.colour, profile.cursor) {
+    for (int i = 0; i < kPageBytes; i += 2) {
+      page_[i] = ' ';
+      page_[i + 1] = 0x07;
+    }
+    ReadWindowSize();
+  }
+  ~TerminalBackend() override {
+    if (printer_ >= 0) ::close(printer_);
+  }
+
+  uint8_t VideoMode() override { return profile_.colour ? kColourMode : kMonochromeMode; }
+  uint8_t* Page() override { return page_; }
+  void SetCursorShape(uint8_t start_line, uint8_t end_line) override {
+    cursor_.start_line = start_line;
+    cursor_.end_line = end_line;
+  }
+  void CursorShape(uint8_t& start_line, uint8_t& end_line) override {
+    start_line = cursor_.start_line;
+    end_line = cursor_.end_line;
+  }
+  void SetCursorPosition(int column, int row) override {
+    cursor_.column = column;
+    cursor_.row = row;
+  }
+  void CursorPosition(int& column, int& row) override {
+    column = cursor_.column;
+    row = cursor_.row;
+  }
+
+  bool KeyWaiting() override {
+    pollfd keyboard{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&keyboard, 1, 0) > 0) ReadTerminal();
+    input_.Decode(SteadyMs());
+    return input_.HasKey();
+  }
+
+  KeyCode ReadKey() override {
+    while (!KeyWaiting()) {
+      Present();
+      Wait(-1);
+    }
+    const KeyCode key = input_.PopKey();
+    if (key.character == 0 && key.scan == kInsScan) insert_flag_ ^= kInsertFlag;  // as the BIOS does
+    return key;
+  }
+
+  void WaitForInput(int timeout_ms) override {
+    Present();
+    if (!KeyWaiting()) Wait(timeout_ms);
+  }
+
+  uint8_t KeyboardFlags() override { return insert_flag_ | LockFlags(); }
+
+  DateTime Now() override {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm t{};
+    ::localtime_r(&seconds, &t);
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+  }
+
+  void Delay(int milliseconds) override {
+    Present();
+    timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (milliseconds > 0 && ::nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+  }
+
+  // The terminal bell stands in for the speaker: one ring when a tone starts after silence.
+  void Sound(int hertz) override {
+    if (hertz > 0 && !sounding_) {
+      Present();
+      Send(profile_.ring);
+    }
+    sounding_ = hertz > 0;
+  }
+  void NoSound() override { sounding_ = false; }
+
+  std::string ProgramPath() override {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+  }
+
+  int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
+    // Opened on first use and again after a failure, so a printer switched on later is found.
+    if (printer_ < 0) printer_ = ::open(kPrinterDevice, O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (printer_ < 0) return PrinterResultOfErrno(errno);
+    std::size_t done = 0;
+    while (done < count) {
+      const ssize_t n = ::write(printer_, bytes + done, count - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        const int result = PrinterResultOfErrno(n < 0 ? errno : EIO);
+        ::close(printer_);
+        printer_ = -1;
+        return result;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    return kIoOk;
+  }
+
+ private:
+  // Shows the page and cursor: only what changed, in one write. While the window is smaller
+  // than the page a notice asks for a larger one and the program waits.
+  void Present() {
+    ApplyEvents(TakeTerminalEvents());
+    while (!WindowLargeEnough()) WaitForLargerWindow();
+    Send(writer_.Frame(page_, cursor_));
+  }
+
+  // Sleeps until a key arrives, a signal wants attention or the timeout passes (-1: no
+  // timeout); an unfinished escape sequence shortens the sleep to when it counts as complete.
+  void Wait(int timeout_ms) {
+    const int sequence_ms = input_.MsUntilSequenceTimesOut(SteadyMs());
+    if (sequence_ms >= 0 && (timeout_ms < 0 || sequence_ms < timeout_ms)) timeout_ms = sequence_ms;
+    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {TerminalWakeDescriptor(), POLLIN, 0}};
+    if (::poll(watched, 2, timeout_ms) <= 0) return;  // timeout, or a signal handled meanwhile
+    if (watched[1].revents != 0) ApplyEvents(TakeTerminalEvents());
+    if (watched[0].revents != 0) ReadTerminal();
+  }
+
+  void ReadTerminal() {
+    char bytes[4096];
+    const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n > 0) {
+      input_.Append(bytes, static_cast<std::size_t>(n), SteadyMs());
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      TerminalLost();  // end of input on a terminal: it hung up
+    }
+  }
+
+  void ApplyEvents(const TerminalEvents& events) {
+    if (events.resized) {
+      ReadWindowSize();
+      writer_.Invalidate();  // terminals reflow or clear differently when resized
+    }
+    if (events.resumed) writer_.Invalidate();
+  }
+
+  void ReadWindowSize() {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+      columns_ = size.ws_col;
+      rows_ = size.ws_row;
+    }
+  }
+
+  // A terminal that reports no size (0x0) is taken to be large enough.
+  bool WindowLargeEnough() const {
+    return (columns_ == 0 && rows_ == 0) || (columns_ >= kColumns && rows_ >= kRows);
+  }
+
+  // Shows the notice and waits for the window to grow. Keys typed meanwhile are dropped: they
+  // were typed at a screen nobody could see.
+  void WaitForLargerWindow() {
+    writer_.Invalidate();
+    Send(SizeNotice());
+    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {TerminalWakeDescriptor(), POLLIN, 0}};
+    if (::poll(watched, 2, -1) <= 0) return;
+    if (watched[0].revents != 0) {
+      ReadTerminal();
+      input_.Discard();
+    }
+    if (watched[1].revents != 0) ApplyEvents(TakeTerminalEvents());
+  }
+
+  std::string SizeNotice() const {
+    const std::string lines[] = {
+        "Please enlarge this window",
+        "to at least 80 columns",
+        "and 25 rows (now " + std::to_string(columns_) + "x" + std::to_string(rows_) + ").",
+    };
+    std::string notice = "\x1B[0m\x1B[H\x1B[2J" + profile_.cursor.hide;
+    for (int i = 0; i < 3; ++i) notice += "\x1B[" + std::to_string(i + 1) + ";1H" + lines[i];
+    return notice;
+  }
+
+  void Send(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+      if (n > 0) {
+        done += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno == EAGAIN) {
+        pollfd output{STDOUT_FILENO, POLLOUT, 0};
+        ::poll(&output, 1, 100);
+      } else if (n == 0 || errno != EINTR) {
+        TerminalLost();
+      }
+    }
+  }
+
+  // Caps Lock and Num Lock as the Linux console knows them; other terminals do not tell.
+  uint8_t LockFlags() {
+    if (!console_locks_) return 0;
+    char locks = 0;
+    if (::ioctl(STDIN_FILENO, KDGKBLED, &locks) != 0) {
+      console_locks_ = false;
+      return 0;
+    }
+    return ((locks & K_CAPSLOCK) ? kCapsLockFlag : 0) | ((locks & K_NUMLOCK) ? kNumLockFlag : 0);
+  }
+
+  const TerminalProfile& profile_;
+  CellDiffWriter writer_;
+  TerminalInput input_;
+  uint8_t page_[kPageBytes];
+  PageCursor cursor_;
+  uint8_t insert_flag_ = 0;
+  bool sounding_ = false;
+  bool console_locks_ = true;
+  int columns_ = 0, rows_ = 0;
+  int printer_ = -1;
+};
+
+}  // namespace
+
+int RunOnTerminal(int (*program)()) {
+  const char* name = program_invocation_short_name;
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "%s: standard input and output must be a terminal\n", name);
+    return 1;
+  }
+  TerminalProfile profile;
+  std::string error;
+  if (!LoadTerminalProfile(nullptr, profile, error) || !EnterTerminalSession(profile, error)) {
+    std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+    return 1;
+  }
+  std::atexit(LeaveTerminalSession);  // also when something on the way calls exit()
+  int exit_code = 0;
+  {
+    TerminalBackend backend(profile);
+    Install(&backend);
+    exit_code = program();
+    Install(nullptr);
+  }
+  LeaveTerminalSession();
+  return exit_code;
+}
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "files/file_dialogs.h"
+
+#include <string_view>
+
+#include "files/file_name_rules.h"
+#include "help/help.h"
+#include "shell/frame.h"
+#include "shell/plan.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+#include "tui/text_field.h"
+#include "tui/windows.h"
+
+namespace {
+
+constexpr int kBoxRow = 5;
+constexpr int kMaxMessage = 74;
+constexpr int kMessageFrame = 15, kMessageText = 14, kMessageBackground = 4;
+constexpr int kQuestionFrame = 15, kQuestionText = 14, kQuestionBackground = 1;
+constexpr std::string_view kPrompt = "       Save File Name:  ";
+constexpr std::string_view kSaveStatus = " Enter the file name you wish to Save    <Esc> Abandon ";
+constexpr std::string_view kYesNo = "(Y/N)";
+
+int LeftOfCentred(int width) { return 40 - width / 2; }
+
+// A one-line shadowed box on row 5 centred on its text.
+void OpenMessageBox(tui::SavedWindow& window, std::string_view text, int frame, int foreground,
+                    int background) {
+  tui::CursorHide();
+  const int width = static_cast<int>(text.size());
+  const int left = LeftOfCentred(width);
+  tui::OpenShadowWindow(window, 1, left, kBoxRow, left + width - 1, kBoxRow, frame, background,
+                        frame, background, "");
+  tui::WriteAt(left, kBoxRow, foreground, background, text);
+}
+
+std::string_view MessageText(FileMessageKind kind) {
+  switch (kind) {
+    case FileMessageKind::kInvalidName:
+      return " Invalid File Name  Press any key to continue... <Esc> to quit ";
+    case FileMessageKind::kNotPlanFile: return " Not a valid TQL data file.   Press <Esc>";
+    case FileMessageKind::kReadError:
+      return " Error During Read  Press any key to continue... <Esc> to quit ";
+    case FileMessageKind::kWriteError:
+      return " Error During Write  Press any key to continue... <Esc> to quit ";
+    case FileMessageKind::kNothingToSave: return " There are no records to save...   Press <Esc>";
+  }
+  return "";
+}
+
+uint8_t ReadCharacter() {
+  uint8_t character = 0, scan = 0;
+  tui::ReadKeyCode(character, scan, 0);
+  return character;
+}
+
+// The name the dialog offers: the plan's file name, or nothing while the plan has no file.
+std::string OfferedName() {
+  const std::string current = ThePlan().CurrentFileName.Str();
+  return current.find('?') == std::string::npos ? current : "";
+}
+
+// Edits the name until Enter or Esc (F7 only ends one edit); returns the exit key.
+uint8_t EditName(FileOptionsState& state, int column) {
+  const FileColours& c = state.colours;
+  tui::TextFieldSpec field;
+  field.allow_leave = 0;
+  field.no_idle = 0;
+  field.column = static_cast<uint8_t>(column);
+  field.row = kBoxRow;
+  field.normal_foreground = static_cast<uint8_t>(c.text_foreground);
+  field.normal_background = static_cast<uint8_t>(c.text_background);
+  field.edit_foreground = static_cast<uint8_t>(c.edit_foreground);
+  field.edit_background = static_cast<uint8_t>(c.edit_background);
+  field.width = kFileNameLength;
+  field.help_context = kHelpSaveFileName;
+  do {
+    field.text = state.name;
+    tui::EditTextField(field);
+    state.name = TidySaveName(std::string_view(field.text).substr(0, kFileNameLength));
+  } while (field.exit_key != tui::kExitEnter && field.exit_key != tui::kExitEsc);
+  return field.exit_key;
+}
+
+}  // namespace
+
+FileColours ChooseFileColours() {
+  if (tui::IsMonochrome()) return {7, 0, 7, 0, 0, 7, 7, 0};
+  return {1, 7, 0, 7, 15, 4, 4, 7};
+}
+
+void AskFileName(FileOptionsState& state) {
+  state.name = OfferedName();
+  const int width = static_cast<int>(kPrompt.size()) + 16;
+  const int left = LeftOfCentred(width);
+  const FileColours& c = state.colours;
+  tui::SavedWindow window;
+  tui::OpenShadowWindow(window, 1, left, kBoxRow, left + width - 1, kBoxRow, c.frame_foreground,
+                        c.frame_background, c.frame_foreground, c.frame_background, "");
+  tui::WriteAt(left, kBoxRow, c.text_foreground, c.text_background, kPrompt);
+  ClearStatusLine();
+  tui::WriteCentred(24, 7, 0, kSaveStatus);
+  for (;;) {
+    if (EditName(state, left + static_cast<int>(kPrompt.size())) == tui::kExitEsc) {
+      state.choice = FileChoice::kAbandon;
+      break;
+    }
+    if (IsValidSaveName(state.name)) break;
+    FileMessage(state, FileMessageKind::kInvalidName);
+    if (state.choice == FileChoice::kAbandon) break;
+  }
+  tui::CloseWindow(window);
+  tui::CursorHide();
+}
+
+void ConfirmOverwrite(FileOptionsState& state) {
+  const std::string message =
+      (state.name + " already exists... Overwrite (Y/N)").substr(0, kMaxMessage);
+  tui::SavedWindow window;
+  OpenMessageBox(window, message, kQuestionFrame, kQuestionText, kQuestionBackground);
+  const int left = LeftOfCentred(static_cast<int>(message.size()));
+  tui::PaintAttr(left + static_cast<int>(message.size() - kYesNo.size()), kBoxRow, kQuestionFrame,
+                 kQuestionBackground, static_cast<uint16_t>(kYesNo.size()));
+  tui::AlertBeeps();
+  uint8_t answer = 0;
+  do {
+    answer = ReadCharacter();
+  } while (answer != keys::kEsc && answer != 'N' && answer != 'n' && answer != 'Y' &&
+           answer != 'y');
+  tui::CloseWindow(window);
+  state.choice = (answer == 'Y' || answer == 'y') ? FileChoice::kSave : FileChoice::kAbandon;
+}
+
+void FileMessage(FileOptionsState& state, FileMessageKind kind) {
+  tui::SavedWindow window;
+  OpenMessageBox(window, MessageText(kind), kMessageFrame, kMessageText, kMessageBackground);
+  tui::AlertBeeps();
+  const bool esc_only = kind == FileMessageKind::kNothingToSave;
+  uint8_t key = 0;
+  do {
+    key = ReadCharacter();
+  } while (esc_only && key != keys::kEsc);
+  tui::CloseWindow(window);
+  if (key == keys::kEsc) state.choice = FileChoice::kAbandon;
+}

@@ -1,0 +1,9 @@
+// The file picker: one file of the current directory chosen from a scrolling grid of names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Returns the chosen file's name as it is on disk, followed by blanks to 13 characters (the
+// blanks are not part of the name); an empty text after Esc or when no file matches.
+std::string PickFile(std::string_view pattern);

@@ -1,0 +1,61 @@
+#include "files/plan_file.h"
+
+#include "files/plan_record.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Hidden, so the picker never offers a half-written file, and named after the target, so saves
+// under different names never share one.
+std::string TemporaryNameFor(const std::string& file_name) { return "." + file_name + ".new"; }
+
+}  // namespace
+
+int WritePlanRecord(int handle, const Plan& plan) {
+  const PlanRecord record = EncodePlanRecord(plan);
+  return platform::Machine().WriteFile(handle, record.data(), record.size());
+}
+
+LoadResult ReadPlanRecord(int handle, Plan& plan) {
+  PlanRecord record{};
+  std::size_t got = 0;
+  if (platform::Machine().ReadFile(handle, record.data(), record.size(), got) != platform::kIoOk) {
+    return LoadResult::kReadFailed;
+  }
+  if (got < record.size()) return LoadResult::kNotPlanFile;
+  return DecodePlanRecord(record, plan) ? LoadResult::kLoaded : LoadResult::kNotPlanFile;
+}
+
+SaveResult SavePlanFile(const std::string& file_name, const Plan& plan) {
+  platform::Backend& machine = platform::Machine();
+  if (machine.FileReadOnly(file_name)) return SaveResult::kNotCreated;
+  const std::string temporary = TemporaryNameFor(file_name);
+  int handle = 0;
+  if (machine.CreateFile(temporary, handle) != platform::kIoOk) return SaveResult::kNotCreated;
+  int result = WritePlanRecord(handle, plan);
+  if (result == platform::kIoOk) result = machine.FlushFile(handle);
+  const int closed = machine.CloseFile(handle);
+  if (result == platform::kIoOk) result = closed;
+  if (result == platform::kIoOk) result = machine.RenameFile(temporary, file_name);
+  if (result != platform::kIoOk) {
+    machine.DeleteFile(temporary);
+    return SaveResult::kWriteFailed;
+  }
+  return SaveResult::kSaved;
+}
+
+LoadResult LoadPlanFile(const std::string& file_name, Plan& plan) {
+  platform::Backend& machine = platform::Machine();
+  int handle = 0;
+  if (machine.OpenFile(file_name, handle) != platform::kIoOk) return LoadResult::kNotOpened;
+  const LoadResult result = ReadPlanRecord(handle, plan);
+  machine.CloseFile(handle);
+  return result;
+}
+
+std::string FindExistingFile(const std::string& name) {
+  platform::Backend& machine = platform::Machine();
+  if (machine.FileExists(name)) return name;
+  platform::FoundFile found;
+  return machine.FindFirst(name, found) ? found.name : "";
+}

@@ -1,0 +1,36 @@
+// Plan files on disk: saving the plan's record without ever leaving a damaged file behind, and
+// loading one back. Failures come back as results; the dialogs turn them into messages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/plan.h"
+
+enum class SaveResult : uint8_t {
+  kSaved,
+  kNotCreated,   // the file could not be made (or is read-only): no message, the name is asked again
+  kWriteFailed,  // the record could not be written whole; any older file of the name is intact
+};
+
+enum class LoadResult : uint8_t {
+  kLoaded,
+  kNotOpened,    // ignored without a message
+  kNotPlanFile,  // too short, wrong markers or values that would break the planner
+  kReadFailed,
+};
+
+// Writes the plan's record on an open file; an input/output result.
+int WritePlanRecord(int handle, const Plan& plan);
+// Reads the record from an open file and takes the plan over when it is a sound plan file.
+LoadResult ReadPlanRecord(int handle, Plan& plan);
+
+// Writes the record to a temporary file beside the target, flushes it to the disk and only then
+// renames it over the target, so a failed save never destroys the file it was replacing.
+SaveResult SavePlanFile(const std::string& file_name, const Plan& plan);
+LoadResult LoadPlanFile(const std::string& file_name, Plan& plan);
+
+// The name on disk of the ordinary file whose name equals `name` without regard to case (the
+// exact spelling when it exists); empty when there is none. File names here are case-sensitive
+// but the planner treats BUDGET.TQL and budget.tql as the same plan file, as DOS did.
+std::string FindExistingFile(const std::string& name);

@@ -1,0 +1,32 @@
+// The keyboard buffer of the terminal: bytes as they arrive from the terminal, decoded into key
+// code pairs once each key's sequence is complete.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+class TerminalInput {
+ public:
+  // Bytes read from the terminal at the given time (milliseconds of a steady clock).
+  void Append(const char* bytes, std::size_t count, long long now_ms);
+  // Decodes every key whose sequence is complete at the given time.
+  void Decode(long long now_ms);
+
+  bool HasKey() const { return !keys_.empty(); }
+  KeyCode PopKey();  // the oldest key; call only when HasKey()
+  // Milliseconds from now until an unfinished sequence counts as complete; -1 when none waits.
+  int MsUntilSequenceTimesOut(long long now_ms) const;
+  // Forgets everything typed so far, decoded or not.
+  void Discard();
+
+ private:
+  std::string pending_;           // bytes not yet decoded
+  long long last_arrival_ms_ = 0;
+  std::deque<KeyCode> keys_;
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/terminal_profile.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// A capability's string without the "$<..>" delays, which only slow serial lines need and a
+// writer that does not go through tputs would otherwise send as text.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
+  std::string text;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    text += *p;
+  }
+  return text;
+}
+
+// The cursor shapes: DECSCUSR where terminfo knows it (xterm and most emulators), the Linux
+// console's own sequence there; elsewhere the terminal keeps its cursor's shape. Returns what
+// gives the user's own shape back.
+std::string AddCursorShapes(const std::string& terminal_name, CursorControls& cursor) {
+  if (terminal_name.compare(0, 5, "linux") == 0) {
+    cursor.underline = "\x1B[?2c";
+    cursor.block = "\x1B[?8c";
+    return "\x1B[?0c";
+  }
+  if (Capability("Ss").empty()) return "";
+  cursor.underline = "\x1B[3 q";  // blinking, like the PC's cursor
+  cursor.block = "\x1B[1 q";
+  return "\x1B[0 q";
+}
+
+}  // namespace
+
+bool LoadTerminalProfile(const char* terminal_name, TerminalProfile& profile, std::string& error) {
+  const char* named = terminal_name != nullptr ? terminal_name : std::getenv("TERM");
+  const std::string name = named != nullptr ? named : "";
+  int result = 0;
+  if (setupterm(terminal_name, STDOUT_FILENO, &result) != OK) {
+    error = "no description of the terminal \"" + name +
+            "\" was found; set TERM to the terminal in use (e.g. xterm-256color)";
+    return false;
+  }
+  if (Capability("cup").empty()) {
+    error = "the terminal \"" + name + "\" cannot place the cursor; a full-screen terminal is needed";
+    return false;
+  }
+  profile = TerminalProfile{};
+  profile.colour = tigetnum("colors") >= 8;
+  const std::string alternate_on = Capability("smcup");
+  const std::string alternate_off = Capability("rmcup");
+  profile.alternate_screen = !alternate_on.empty() && !alternate_off.empty();
+  // Auto-margins off: drawing the bottom-right cell must not scroll the screen.
+  profile.enter = alternate_on + Capability("rmam");
+  profile.cursor.hide = Capability("civis");
+  profile.cursor.show = Capability("cnorm");
+  const std::string own_cursor_shape = AddCursorShapes(name, profile.cursor);
+  // Cancels a sequence a signal may have cut off, then default colours, the user's cursor and
+  // screen back.
+  profile.leave = "\x18\x1B[0m" + Capability("smam") + own_cursor_shape + profile.cursor.show +
+                  (profile.alternate_screen ? alternate_off : "\x1B[H\x1B[2J");
+  profile.ring = Capability("bel");
+  if (profile.ring.empty()) profile.ring = "\a";
+  return true;
+}
+
+}  // namespace platform

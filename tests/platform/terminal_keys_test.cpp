@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/terminal_input.h"
+#include "platform/terminal_keys.h"
+
+namespace {
+
+using platform::KeyCode;
+
+constexpr int kQuiet = platform::kEscapeSequenceWaitMs;  // the terminal has stopped sending
+
+std::string Show(const std::vector<KeyCode>& keys) {
+  std::string text;
+  for (const KeyCode& key : keys) {
+    text += "(" + std::to_string(key.character) + "," + std::to_string(key.scan) + ")";
+  }
+  return text;
+}
+
+// Every key the bytes stand for once the terminal has gone quiet.
+std::vector<KeyCode> KeysOf(const std::string& bytes) {
+  platform::TerminalInput input;
+  input.Append(bytes.data(), bytes.size(), 0);
+  input.Decode(kQuiet);
+  std::vector<KeyCode> keys;
+  while (input.HasKey()) keys.push_back(input.PopKey());
+  return keys;
+}
+
+KeyCode Ext(uint8_t scan) { return {0, scan}; }
+
+struct Case {
+  const char* what;
+  std::string bytes;
+  std::vector<KeyCode> keys;
+};
+
+void ExpectDecoded(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(Show(KeysOf(c.bytes)), Show(c.keys)) << c.what;
+  }
+}
+
+TEST(TerminalKeysTest, OrdinaryKeysGiveTheirCharacterAndScanCode) {
+  ExpectDecoded({
+      {"Enter is CR", "\r", {{13, 28}}},
+      {"Tab", "\t", {{9, 15}}},
+      {"Backspace sent as DEL", "\x7F", {{8, 14}}},
+      {"Backspace sent as Ctrl-H", "\x08", {{8, 14}}},
+      {"lone Esc after the pause", "\x1B", {{27, 1}}},
+      {"printable ASCII keeps its key's scan code", "aA9 ~", {{'a', 30}, {'A', 30}, {'9', 10}, {' ', 57}, {'~', 41}}},
+      {"Ctrl-C is a key, not an interrupt", "\x03", {{3, 46}}},
+      {"Ctrl-@", std::string(1, '\0'), {{0, 3}}},
+  });
+}
+
+TEST(TerminalKeysTest, ExtendedKeysOfXtermCompatibleTerminals) {
+  ExpectDecoded({
+      {"F1-F4 as SS3", "\x1BOP\x1BOQ\x1BOR\x1BOS", {Ext(59), Ext(60), Ext(61), Ext(62)}},
+      {"F5-F10", "\x1B[15~\x1B[17~\x1B[18~\x1B[19~\x1B[20~\x1B[21~",
+       {Ext(63), Ext(64), Ext(65), Ext(66), Ext(67), Ext(68)}},
+      {"F1-F4 as VT220 numbers (rxvt)", "\x1B[11~\x1B[12~\x1B[13~\x1B[14~", {Ext(59), Ext(60), Ext(61), Ext(62)}},
+      {"cursor keys", "\x1B[A\x1B[B\x1B[C\x1B[D", {Ext(72), Ext(80), Ext(77), Ext(75)}},
+      {"cursor keys in application mode (tmux, screen)", "\x1BOA\x1BOB\x1BOC\x1BOD",
+       {Ext(72), Ext(80), Ext(77), Ext(75)}},
+      {"Home and End as letters", "\x1B[H\x1B[F\x1BOH\x1BOF", {Ext(71), Ext(79), Ext(71), Ext(79)}},
+      {"Home and End as numbers (tmux, screen, rxvt)", "\x1B[1~\x1B[4~\x1B[7~\x1B[8~",
+       {Ext(71), Ext(79), Ext(71), Ext(79)}},
+      {"Ins Del PgUp PgDn", "\x1B[2~\x1B[3~\x1B[5~\x1B[6~", {Ext(82), Ext(83), Ext(73), Ext(81)}},
+      {"Shift-Tab", "\x1B[Z", {Ext(15)}},
+      {"Alt-P sent with Esc", "\x1Bp\x1BP", {Ext(25), Ext(25)}},
+      {"Alt-F1", "\x1B[1;3P", {Ext(104)}},
+      {"Alt-F1 of the old function-key form", "\x1BO3P", {Ext(104)}},
+      {"Shift-F1 and Ctrl-F10", "\x1B[1;2P\x1B[21;5~", {Ext(84), Ext(103)}},
+      {"Ctrl-Left and Ctrl-End", "\x1B[1;5D\x1B[1;5F", {Ext(115), Ext(117)}},
+      {"Shift with a cursor key is the cursor key", "\x1B[1;2A", {Ext(72)}},
+      {"F11 and F12", "\x1B[23~\x1B[24~", {Ext(133), Ext(134)}},
+  });
+}
+
+TEST(TerminalKeysTest, ExtendedKeysOfTheLinuxConsole) {
+  ExpectDecoded({
+      {"F1-F5", "\x1B[[A\x1B[[B\x1B[[C\x1B[[D\x1B[[E", {Ext(59), Ext(60), Ext(61), Ext(62), Ext(63)}},
+      {"Shift-F1 and Shift-F8 arrive as F13 and F20", "\x1B[25~\x1B[34~", {Ext(84), Ext(91)}},
+      {"Home, End", "\x1B[1~\x1B[4~", {Ext(71), Ext(79)}},
+  });
+}
+
+TEST(TerminalKeysTest, SequencesNoKeyStandsForAreDroppedWhole) {
+  ExpectDecoded({
+      {"focus report between keys", "a\x1B[Ib", {{'a', 30}, {'b', 48}}},
+      {"mouse report", "\x1B[<0;12;5Mx", {{'x', 45}}},
+      {"unknown function key number", "\x1B[99~\r", {{13, 28}}},
+      {"Ctrl-Alt with a key has no code", "\x1B[1;7A", {}},
+      {"Alt with punctuation has no code", "\x1B;", {}},
+  });
+}
+
+TEST(TerminalKeysTest, EscapeIsToldFromSequencesByThePause) {
+  struct Timed {
+    const char* what;
+    std::string bytes;
+    int quiet_ms;
+    platform::DecodedInput::Kind kind;
+    KeyCode key;
+    std::size_t length;
+  };
+  using Kind = platform::DecodedInput::Kind;
+  const Timed cases[] = {
+      {"Esc right after it arrived may start a sequence", "\x1B", 0, Kind::kNeedMore, {}, 0},
+      {"Esc alone after the pause", "\x1B", kQuiet, Kind::kKey, {27, 1}, 1},
+      {"ESC [ still arriving", "\x1B[1;", 5, Kind::kNeedMore, {}, 0},
+      {"a fragment that stopped is Esc, then ordinary keys", "\x1B[1;", kQuiet, Kind::kKey, {27, 1}, 1},
+      {"ESC O that stopped is Alt-O", "\x1BO", kQuiet, Kind::kKey, {0, 24}, 2},
+      {"Esc Esc gives the first Esc at once", "\x1B\x1B", 0, Kind::kKey, {27, 1}, 1},
+      {"Esc then Enter gives Esc at once", "\x1B\r", 0, Kind::kKey, {27, 1}, 1},
+      {"a sequence broken by a control byte", "\x1B[1\r", 0, Kind::kKey, {27, 1}, 1},
+      {"UTF-8 still arriving", "\xC3", 0, Kind::kNeedMore, {}, 0},
+      {"UTF-8 cut off", "\xC3", kQuiet, Kind::kIgnored, {}, 1},
+  };
+  for (const Timed& c : cases) {
+    const platform::DecodedInput decoded = platform::DecodeKey(c.bytes, c.quiet_ms);
+    EXPECT_EQ(decoded.kind, c.kind) << c.what;
+    EXPECT_EQ(decoded.length, c.length) << c.what;
+    if (c.kind == Kind::kKey) EXPECT_EQ(Show({decoded.key}), Show({c.key})) << c.what;
+  }
+}
+
+TEST(TerminalKeysTest, TypedCharactersOfTheCodePageArriveWithScanCodeZero) {
+  ExpectDecoded({
+      {"e acute", "\xC3\xA9", {{0x82, 0}}},
+      {"pound sign", "\xC2\xA3", {{0x9C, 0}}},
+      {"a character the code page lacks", "\xE2\x82\xAC" "a", {{'a', 30}}},
+      {"a stray continuation byte", "\x80" "a", {{'a', 30}}},
+  });
+}
+
+TEST(TerminalKeysTest, ASequenceSplitAcrossReadsWaitsForItsEnd) {
+  platform::TerminalInput input;
+  input.Append("\x1B[1", 3, 100);
+  input.Decode(105);
+  EXPECT_FALSE(input.HasKey());
+  EXPECT_EQ(input.MsUntilSequenceTimesOut(105), kQuiet - 5);
+  input.Append("5~\x1B", 3, 110);  // F5, then an Esc whose fate is still open
+  input.Decode(110);
+  ASSERT_TRUE(input.HasKey());
+  EXPECT_EQ(Show({input.PopKey()}), Show({Ext(63)}));
+  EXPECT_FALSE(input.HasKey());
+  input.Decode(110 + kQuiet);
+  ASSERT_TRUE(input.HasKey());
+  EXPECT_EQ(Show({input.PopKey()}), Show({{27, 1}}));
+  EXPECT_EQ(input.MsUntilSequenceTimesOut(200), -1) << "nothing left waiting";
+}
+
+}  // namespace

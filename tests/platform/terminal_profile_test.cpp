@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/terminal_profile.h"
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(TerminalProfileTest, WhatEachKindOfTerminalGets) {
+  struct Case {
+    const char* terminal;
+    bool colour;
+    bool alternate_screen;
+    const char* block_cursor;
+  };
+  const Case cases[] = {
+      {"xterm-256color", true, true, "\x1B[1 q"},
+      {"tmux-256color", true, true, "\x1B[1 q"},
+      {"linux", true, false, "\x1B[?8c"},
+      {"vt100", false, false, ""},  // no colours: the monochrome display
+  };
+  for (const Case& c : cases) {
+    platform::TerminalProfile profile;
+    std::string error;
+    ASSERT_TRUE(platform::LoadTerminalProfile(c.terminal, profile, error)) << c.terminal << error;
+    EXPECT_EQ(profile.colour, c.colour) << c.terminal;
+    EXPECT_EQ(profile.alternate_screen, c.alternate_screen) << c.terminal;
+    EXPECT_EQ(profile.cursor.block, c.block_cursor) << c.terminal;
+    EXPECT_FALSE(Contains(profile.leave, "$<")) << c.terminal << ": delays are not sent as text";
+    EXPECT_EQ(profile.leave.substr(0, 5), "\x18\x1B[0m") << c.terminal;
+    if (c.alternate_screen) {
+      EXPECT_TRUE(Contains(profile.enter, "\x1B[?1049h")) << c.terminal;
+      EXPECT_TRUE(Contains(profile.leave, "\x1B[?1049l")) << c.terminal;
+    } else {
+      EXPECT_TRUE(Contains(profile.leave, "\x1B[H\x1B[2J")) << c.terminal << ": the screen is left blank";
+    }
+  }
+}
+
+TEST(TerminalProfileTest, TerminalsAFullScreenProgramCannotUseAreRefusedWithAReason) {
+  struct Case {
+    const char* terminal;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"dumb", "cannot place the cursor"},
+      {"no-such-terminal-here", "no description of the terminal \"no-such-terminal-here\""},
+  };
+  for (const Case& c : cases) {
+    platform::TerminalProfile profile;
+    std::string error;
+    EXPECT_FALSE(platform::LoadTerminalProfile(c.terminal, profile, error)) << c.terminal;
+    EXPECT_TRUE(Contains(error, c.reason)) << error;
+  }
+}
+
+}  // namespace
