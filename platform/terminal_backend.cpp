@@ -1,7 +1,7 @@
 // The machine on a real terminal: the text page is drawn on the terminal, the terminal's keys
 // become keyboard key codes, the bell stands in for the speaker and the first parallel port
 // device is the printer.
-#include <errno.h>
+#include <errno.h>  // program_invocation_short_name
 #include <fcntl.h>
 #include <linux/kd.h>
 #include <poll.h>
@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -89,7 +88,8 @@ class TerminalBackend final : public Backend {
       Wait(-1);
     }
     const KeyCode key = input_.PopKey();
-    if (key.character == 0 && key.scan == kInsScan) insert_flag_ ^= kInsertFlag;  // as the BIOS does
+    // Ins switches insert mode in the keyboard flags as the BIOS does.
+    if (key.character == 0 && key.scan == kInsScan) insert_flag_ ^= kInsertFlag;
     return key;
   }
 

@@ -24,7 +24,7 @@ class TerminalInput {
   void Discard();
 
  private:
-  std::string pending_;           // bytes not yet decoded
+  std::string pending_;  // bytes not yet decoded
   long long last_arrival_ms_ = 0;
   std::deque<KeyCode> keys_;
 };

@@ -85,7 +85,8 @@ DecodedInput LetterSequence(char final, int modifier, std::size_t length) {
 DecodedInput AltKey(char c) {
   const uint8_t byte = static_cast<uint8_t>(c);
   if (c == kEscByte || byte < 0x20) return Key(kEscKey, 1);  // Esc, then the control key
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return Key({0, KeyOfCharacter(byte).scan}, 2);
+  const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  if (letter) return Key({0, KeyOfCharacter(byte).scan}, 2);
   if (c >= '1' && c <= '9') return Key({0, static_cast<uint8_t>(120 + c - '1')}, 2);
   if (c == '0') return Key({0, 129}, 2);
   if (c == '-') return Key({0, 130}, 2);
@@ -117,8 +118,8 @@ DecodedInput DecodeCsi(std::string_view bytes) {
   if (bytes[2] == '[') {
     if (bytes.size() < 4) return NeedMore();
     const char final = bytes[3];
-    if (final >= 'A' && final <= 'E') return ExtendedKey(static_cast<Named>(kF1 + final - 'A'), 1, 4);
-    return Ignored(4);
+    if (final < 'A' || final > 'E') return Ignored(4);
+    return ExtendedKey(static_cast<Named>(kF1 + final - 'A'), 1, 4);
   }
   std::size_t end = 2;
   while (end < bytes.size() && bytes[end] >= 0x30 && bytes[end] <= 0x3F) ++end;

@@ -56,7 +56,8 @@ bool LoadTerminalProfile(const char* terminal_name, TerminalProfile& profile, st
     return false;
   }
   if (Capability("cup").empty()) {
-    error = "the terminal \"" + name + "\" cannot place the cursor; a full-screen terminal is needed";
+    error =
+        "the terminal \"" + name + "\" cannot place the cursor; a full-screen terminal is needed";
     return false;
   }
   profile = TerminalProfile{};

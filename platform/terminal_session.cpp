@@ -146,11 +146,13 @@ Handler HandlerFor(int signal_number) {
   }
 }
 
-void BlockWatchedSignals(int how) {
-  sigset_t set;
+// Returns the signal mask from before.
+sigset_t BlockWatchedSignals() {
+  sigset_t set, before;
   sigemptyset(&set);
   for (int signal_number : kWatchedSignals) sigaddset(&set, signal_number);
-  ::sigprocmask(how, &set, nullptr);
+  ::sigprocmask(SIG_BLOCK, &set, &before);
+  return before;
 }
 
 }  // namespace
@@ -180,9 +182,10 @@ bool EnterTerminalSession(const TerminalProfile& profile, std::string& error) {
   for (std::size_t i = 0; i < sizeof kWatchedSignals / sizeof kWatchedSignals[0]; ++i) {
     const int signal_number = kWatchedSignals[i];
     ::sigaction(signal_number, nullptr, &previous_actions[i]);
-    // A signal the caller chose to ignore (nohup) stays ignored.
+    // A signal the caller chose to ignore (nohup, a shell without job control) stays ignored.
     const Handler handler = HandlerFor(signal_number);
-    if (handler == OnEndingSignal && previous_actions[i].sa_handler == SIG_IGN) continue;
+    const bool ignorable = handler == OnEndingSignal || handler == OnSuspend;
+    if (ignorable && previous_actions[i].sa_handler == SIG_IGN) continue;
     SetAction(signal_number, handler);
   }
   WriteAll(enter_sequence);
@@ -190,7 +193,7 @@ bool EnterTerminalSession(const TerminalProfile& profile, std::string& error) {
 }
 
 void LeaveTerminalSession() {
-  BlockWatchedSignals(SIG_BLOCK);
+  const sigset_t mask_before = BlockWatchedSignals();
   if (active) {
     active = 0;
     PutTerminalBack();
@@ -202,7 +205,7 @@ void LeaveTerminalSession() {
     wake_pipe[0] = wake_pipe[1] = -1;
   }
   // A termination that arrived meanwhile now takes effect with the terminal already given back.
-  BlockWatchedSignals(SIG_UNBLOCK);
+  ::sigprocmask(SIG_SETMASK, &mask_before, nullptr);
 }
 
 int TerminalWakeDescriptor() { return wake_pipe[0]; }

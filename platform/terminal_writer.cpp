@@ -1,7 +1,6 @@
 #include "platform/terminal_writer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/terminal_glyphs.h"
 

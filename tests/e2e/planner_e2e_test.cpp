@@ -16,8 +16,8 @@ TEST_F(PlannerE2eTest, FrameMenuBarMoveAndQuitLeaveTheTerminalAsItWas) {
   ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
   EXPECT_TRUE(terminal.AlternateScreen());
   EXPECT_FALSE(terminal.CursorVisible());
-  EXPECT_EQ(terminal.RowText(1), " \xDA" + std::string(17, '\xC4') + "\xC2" + std::string(40, '\xC4') +
-                                     "\xC2" + std::string(17, '\xC4') + "\xBF ");
+  const std::string line17(17, '\xC4'), line40(40, '\xC4');
+  EXPECT_EQ(terminal.RowText(1), " \xDA" + line17 + "\xC2" + line40 + "\xC2" + line17 + "\xBF ");
   EXPECT_EQ(terminal.RowText(25), " \xC0" + std::string(76, '\xC4') + "\xD9 ");
   EXPECT_EQ(terminal.AttributeAt(2, 1), Colour(4, 0));
   EXPECT_EQ(terminal.TextAt(4, 2, 5), "File:");
@@ -37,7 +37,7 @@ TEST_F(PlannerE2eTest, FrameMenuBarMoveAndQuitLeaveTheTerminalAsItWas) {
   ASSERT_TRUE(terminal.WaitUntil([this] { return BarOn(2); })) << terminal.Dump();
   EXPECT_EQ(terminal.AttributeAt(kBarLeft, kMenuTop), Colour(15, 1)) << "the old row loses the bar";
   EXPECT_TRUE(terminal.WaitUntil([this] {
-    return terminal.TextAt(17, 24, 47) == "Select a liquidation plan that fits your budget";
+    return Shows(17, 24, "Select a liquidation plan that fits your budget");
   })) << terminal.Dump();
 
   terminal.Send("9");
@@ -62,7 +62,8 @@ TEST_F(PlannerE2eTest, KeysArriveAsTheTerminalSendsThem) {
   };
   for (const Step& step : steps) {
     terminal.Send(step.bytes);
-    EXPECT_TRUE(terminal.WaitUntil([&] { return BarOn(step.bar); })) << step.what << terminal.Dump();
+    EXPECT_TRUE(terminal.WaitUntil([&] { return BarOn(step.bar); }))
+        << step.what << terminal.Dump();
   }
   terminal.Send(e2e::xterm::kEnter);
   EXPECT_EQ(terminal.WaitForExit(), 0);

@@ -28,9 +28,12 @@ class PlannerTerminalTest : public ::testing::Test {
     before = terminal.Rows();
     return terminal.Start(PLANNER_PATH, term);
   }
+  bool Shows(int column, int row, const std::string& text) const {
+    return terminal.TextAt(column, row, static_cast<int>(text.size())) == text;
+  }
   bool MenuShown() const {
-    return terminal.TextAt(20, kMenuTop + 8, 17) == " [Q] Quit Program" &&
-           terminal.TextAt(13, 24, 56) == "The month you put your debt liquidation plan into action";
+    return Shows(20, kMenuTop + 8, " [Q] Quit Program") &&
+           Shows(13, 24, "The month you put your debt liquidation plan into action");
   }
   // A title picture, when there is one, stays until a key is pressed; the menu ignores a
   // blank, so pressing one until the menu shows is safe.
@@ -52,7 +55,8 @@ class PlannerTerminalTest : public ::testing::Test {
     return found > 0 ? found : 0;
   }
   bool BarOn(int item) const {
-    return BarItem() == item && terminal.AttributeAt(kBarRight, kMenuTop + item - 1) == Colour(14, 5);
+    return BarItem() == item &&
+           terminal.AttributeAt(kBarRight, kMenuTop + item - 1) == Colour(14, 5);
   }
   bool ScreenAsBefore() const { return terminal.Rows() == before; }
   // After the program: the shell's screen as it was, a visible cursor, the line settings back.

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -44,6 +45,8 @@ int TextModeColour(int ansi_index) {
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE}) {
     signal(signal_number, SIG_DFL);
   }
+  const rlimit no_core_files{0, 0};  // a test that ends the program with SIGSEGV leaves no core
+  setrlimit(RLIMIT_CORE, &no_core_files);
   setenv("TERM", term.c_str(), 1);
   unsetenv("COLUMNS");
   unsetenv("LINES");
@@ -58,7 +61,8 @@ int TextModeColour(int ansi_index) {
   }
   if (job < 0) _exit(126);
   setpgid(job, job);
-  for (int signal_number : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) signal(signal_number, SIG_IGN);
+  for (int signal_number : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU})
+    signal(signal_number, SIG_IGN);
   int status = 0;
   while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
   }
@@ -104,7 +108,9 @@ PtyTerminal::~PtyTerminal() {
   vterm_free(vterm_);
 }
 
-void PtyTerminal::ShowBefore(std::string_view text) { vterm_input_write(vterm_, text.data(), text.size()); }
+void PtyTerminal::ShowBefore(std::string_view text) {
+  vterm_input_write(vterm_, text.data(), text.size());
+}
 
 bool PtyTerminal::Start(const std::string& path, const std::string& term) {
   winsize size{};
@@ -119,12 +125,13 @@ bool PtyTerminal::Start(const std::string& path, const std::string& term) {
 }
 
 void PtyTerminal::Send(std::string_view bytes) {
-  while (!bytes.empty()) {
+  const long long deadline = NowMs() + kDefaultTimeoutMs;
+  while (!bytes.empty() && NowMs() < deadline) {
     const ssize_t n = write(master_, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
     } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-      Pump(10);  // the program is not reading; let its output drain meanwhile
+      Pump(10);  // the program is not reading yet; let its output drain meanwhile
     } else {
       return;  // the program has gone
     }
@@ -156,7 +163,8 @@ void PtyTerminal::Pump(int timeout_ms) {
   pollfd output{master_, POLLIN, 0};
   if (poll(&output, 1, timeout_ms) <= 0) return;
   char bytes[8192];
-  for (;;) {
+  // Bounded, so that a program that never stops writing cannot keep a wait past its deadline.
+  for (int chunk = 0; chunk < 64; ++chunk) {
     const ssize_t n = read(master_, bytes, sizeof bytes);
     if (n <= 0) return;  // nothing more for now, or the program's side is closed
     bytes_received_ += static_cast<std::size_t>(n);
@@ -232,8 +240,8 @@ CellLook PtyTerminal::LookAt(int column, int row) const {
   look.blink = cell.attrs.blink;
   const bool indexed = VTERM_COLOR_IS_INDEXED(&cell.fg) && VTERM_COLOR_IS_INDEXED(&cell.bg);
   if (indexed && !VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) && !VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)) {
-    look.attribute = TextModeColour(cell.fg.indexed.idx) + 16 * TextModeColour(cell.bg.indexed.idx) +
-                     (look.blink ? 128 : 0);
+    look.attribute = TextModeColour(cell.fg.indexed.idx) +
+                     16 * TextModeColour(cell.bg.indexed.idx) + (look.blink ? 128 : 0);
   }
   return look;
 }

@@ -23,10 +23,12 @@ char ProcessState(pid_t pid) {
   std::string line;
   std::getline(stat, line);
   const std::size_t end_of_name = line.rfind(')');
-  return end_of_name == std::string::npos || end_of_name + 2 >= line.size() ? '?' : line[end_of_name + 2];
+  return end_of_name == std::string::npos || end_of_name + 2 >= line.size() ? '?'
+                                                                            : line[end_of_name + 2];
 }
 
-class EndingSignalTest : public e2e::PlannerTerminalTest, public ::testing::WithParamInterface<int> {};
+class EndingSignalTest : public e2e::PlannerTerminalTest,
+                         public ::testing::WithParamInterface<int> {};
 
 TEST_P(EndingSignalTest, EndsTheProgramWithTheTerminalGivenBack) {
   ASSERT_TRUE(StartPlanner());
@@ -36,7 +38,9 @@ TEST_P(EndingSignalTest, EndsTheProgramWithTheTerminalGivenBack) {
   ExpectTerminalGivenBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(FromOutside, EndingSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+// SIGSEGV and SIGABRT sent from outside take the same way out as a crash would.
+INSTANTIATE_TEST_SUITE_P(FromOutside, EndingSignalTest,
+                         ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(sigabbrev_np(info.param));
                          });
@@ -75,8 +79,7 @@ class SmallWindowTest : public e2e::PlannerTerminalTest {
 TEST_F(SmallWindowTest, ANoticeAsksForALargerWindowAndTheProgramGoesOnWhenItGrows) {
   ASSERT_TRUE(StartPlanner());
   ASSERT_TRUE(terminal.WaitUntil([&] {
-    return terminal.TextAt(1, 1, 26) == "Please enlarge this window" &&
-           terminal.TextAt(1, 3, 25) == "and 25 rows (now 60x20).";
+    return Shows(1, 1, "Please enlarge this window") && Shows(1, 3, "and 25 rows (now 60x20).");
   })) << terminal.Dump();
   terminal.Send("9");  // typed at a screen nobody can see: dropped, not a quit
   terminal.Resize(80, 25);
@@ -89,7 +92,8 @@ TEST_F(SmallWindowTest, ANoticeAsksForALargerWindowAndTheProgramGoesOnWhenItGrow
 TEST_F(TerminalCareTest, AnUnknownTerminalIsRefusedWithoutTouchingIt) {
   ASSERT_TRUE(StartPlanner("no-such-terminal"));
   EXPECT_EQ(terminal.WaitForExit(), 1);
-  EXPECT_EQ(terminal.TextAt(1, 3, 50), "planner: no description of the terminal \"no-such-t") << terminal.Dump();
+  EXPECT_TRUE(Shows(1, 3, "planner: no description of the terminal \"no-such-terminal\""))
+      << terminal.Dump();
   EXPECT_FALSE(terminal.AlternateScreen());
   EXPECT_TRUE(e2e::SameLineModes(terminal.LineModes(), terminal.LineModesBefore()));
 }
@@ -105,7 +109,8 @@ TEST_F(TerminalCareTest, ATerminalWithoutColoursRunsTheMonochromeDisplay) {
   terminal.Send("9");
   EXPECT_EQ(terminal.WaitForExit(), 0);
   EXPECT_TRUE(terminal.CursorVisible());
-  EXPECT_EQ(terminal.RowText(1), std::string(80, ' ')) << "without an alternate screen it is left blank";
+  EXPECT_EQ(terminal.RowText(1), std::string(80, ' '))
+      << "without an alternate screen it is left blank";
 }
 
 // Runs the planner with standard input and output that are not a terminal; its exit code and

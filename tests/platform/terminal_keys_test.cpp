@@ -51,7 +51,8 @@ TEST(TerminalKeysTest, OrdinaryKeysGiveTheirCharacterAndScanCode) {
       {"Backspace sent as DEL", "\x7F", {{8, 14}}},
       {"Backspace sent as Ctrl-H", "\x08", {{8, 14}}},
       {"lone Esc after the pause", "\x1B", {{27, 1}}},
-      {"printable ASCII keeps its key's scan code", "aA9 ~", {{'a', 30}, {'A', 30}, {'9', 10}, {' ', 57}, {'~', 41}}},
+      {"printable ASCII keeps its key's scan code", "aA9 ~",
+       {{'a', 30}, {'A', 30}, {'9', 10}, {' ', 57}, {'~', 41}}},
       {"Ctrl-C is a key, not an interrupt", "\x03", {{3, 46}}},
       {"Ctrl-@", std::string(1, '\0'), {{0, 3}}},
   });
@@ -62,7 +63,8 @@ TEST(TerminalKeysTest, ExtendedKeysOfXtermCompatibleTerminals) {
       {"F1-F4 as SS3", "\x1BOP\x1BOQ\x1BOR\x1BOS", {Ext(59), Ext(60), Ext(61), Ext(62)}},
       {"F5-F10", "\x1B[15~\x1B[17~\x1B[18~\x1B[19~\x1B[20~\x1B[21~",
        {Ext(63), Ext(64), Ext(65), Ext(66), Ext(67), Ext(68)}},
-      {"F1-F4 as VT220 numbers (rxvt)", "\x1B[11~\x1B[12~\x1B[13~\x1B[14~", {Ext(59), Ext(60), Ext(61), Ext(62)}},
+      {"F1-F4 as VT220 numbers (rxvt)", "\x1B[11~\x1B[12~\x1B[13~\x1B[14~",
+       {Ext(59), Ext(60), Ext(61), Ext(62)}},
       {"cursor keys", "\x1B[A\x1B[B\x1B[C\x1B[D", {Ext(72), Ext(80), Ext(77), Ext(75)}},
       {"cursor keys in application mode (tmux, screen)", "\x1BOA\x1BOB\x1BOC\x1BOD",
        {Ext(72), Ext(80), Ext(77), Ext(75)}},
@@ -83,7 +85,8 @@ TEST(TerminalKeysTest, ExtendedKeysOfXtermCompatibleTerminals) {
 
 TEST(TerminalKeysTest, ExtendedKeysOfTheLinuxConsole) {
   ExpectDecoded({
-      {"F1-F5", "\x1B[[A\x1B[[B\x1B[[C\x1B[[D\x1B[[E", {Ext(59), Ext(60), Ext(61), Ext(62), Ext(63)}},
+      {"F1-F5", "\x1B[[A\x1B[[B\x1B[[C\x1B[[D\x1B[[E",
+       {Ext(59), Ext(60), Ext(61), Ext(62), Ext(63)}},
       {"Shift-F1 and Shift-F8 arrive as F13 and F20", "\x1B[25~\x1B[34~", {Ext(84), Ext(91)}},
       {"Home, End", "\x1B[1~\x1B[4~", {Ext(71), Ext(79)}},
   });
@@ -113,7 +116,7 @@ TEST(TerminalKeysTest, EscapeIsToldFromSequencesByThePause) {
       {"Esc right after it arrived may start a sequence", "\x1B", 0, Kind::kNeedMore, {}, 0},
       {"Esc alone after the pause", "\x1B", kQuiet, Kind::kKey, {27, 1}, 1},
       {"ESC [ still arriving", "\x1B[1;", 5, Kind::kNeedMore, {}, 0},
-      {"a fragment that stopped is Esc, then ordinary keys", "\x1B[1;", kQuiet, Kind::kKey, {27, 1}, 1},
+      {"a fragment that stopped is Esc, then keys", "\x1B[1;", kQuiet, Kind::kKey, {27, 1}, 1},
       {"ESC O that stopped is Alt-O", "\x1BO", kQuiet, Kind::kKey, {0, 24}, 2},
       {"Esc Esc gives the first Esc at once", "\x1B\x1B", 0, Kind::kKey, {27, 1}, 1},
       {"Esc then Enter gives Esc at once", "\x1B\r", 0, Kind::kKey, {27, 1}, 1},
@@ -125,7 +128,9 @@ TEST(TerminalKeysTest, EscapeIsToldFromSequencesByThePause) {
     const platform::DecodedInput decoded = platform::DecodeKey(c.bytes, c.quiet_ms);
     EXPECT_EQ(decoded.kind, c.kind) << c.what;
     EXPECT_EQ(decoded.length, c.length) << c.what;
-    if (c.kind == Kind::kKey) EXPECT_EQ(Show({decoded.key}), Show({c.key})) << c.what;
+    if (c.kind == Kind::kKey) {
+      EXPECT_EQ(Show({decoded.key}), Show({c.key})) << c.what;
+    }
   }
 }
 

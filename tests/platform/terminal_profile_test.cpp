@@ -36,7 +36,8 @@ TEST(TerminalProfileTest, WhatEachKindOfTerminalGets) {
       EXPECT_TRUE(Contains(profile.enter, "\x1B[?1049h")) << c.terminal;
       EXPECT_TRUE(Contains(profile.leave, "\x1B[?1049l")) << c.terminal;
     } else {
-      EXPECT_TRUE(Contains(profile.leave, "\x1B[H\x1B[2J")) << c.terminal << ": the screen is left blank";
+      EXPECT_TRUE(Contains(profile.leave, "\x1B[H\x1B[2J"))
+          << c.terminal << ": the screen is left blank";
     }
   }
 }

@@ -176,15 +176,15 @@ TEST_F(TerminalWriterTest, MonochromeShowsAttributesAsTheMonochromeDisplayDoes) 
     const char* bytes;
   };
   const Case cases[] = {
-      {0x07, "A"},                // normal: the pen of the blank page
-      {0x0F, "\x1B[0;1mA"},       // bright
-      {0x01, "\x1B[0;4mA"},       // underlined
-      {0x09, "\x1B[0;1;4mA"},     // bright underlined
-      {0x70, "\x1B[0;7mA"},       // reverse
-      {0x87, "\x1B[0;5mA"},       // blinking
-      {0x1F, "\x1B[0;1mA"},       // colours the display lacks: bright white on "blue"
-      {0x00, " "},                // invisible
-      {0x08, " "},                // invisible even when bright
+      {0x07, "A"},             // normal: the pen of the blank page
+      {0x0F, "\x1B[0;1mA"},    // bright
+      {0x01, "\x1B[0;4mA"},    // underlined
+      {0x09, "\x1B[0;1;4mA"},  // bright underlined
+      {0x70, "\x1B[0;7mA"},    // reverse
+      {0x87, "\x1B[0;5mA"},    // blinking
+      {0x1F, "\x1B[0;1mA"},    // colours the display lacks: bright white on "blue"
+      {0x00, " "},             // invisible
+      {0x08, " "},             // invisible even when bright
   };
   for (const Case& c : cases) {
     CellDiffWriter writer = Settled(true);

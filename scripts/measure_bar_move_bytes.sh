@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Bytes written to the terminal for one bar move in the main menu (goal: only the changed cells).
+# The planner runs in a pseudo-terminal read by a terminal emulator library.
+set -euo pipefail
+source "$(dirname "$0")/measure_lib.sh"
+run_measurement BytesForOneBarMove

@@ -1,0 +1,108 @@
+// Figures of the terminal backend, printed rather than asserted: they depend on the machine.
+// Disabled in the test run; scripts/measure_*.sh run them one by one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/planner_fixture.h"
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// CPU time the process has used, in nanoseconds (scheduler statistics, not clock ticks).
+long long CpuNanoseconds(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  long long on_cpu_ns = -1;
+  schedstat >> on_cpu_ns;
+  return on_cpu_ns;
+}
+
+// How often the process has gone to sleep of its own accord: its wake-ups.
+long long VoluntarySwitches(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stoll(line.substr(24));
+  }
+  return -1;
+}
+
+class DISABLED_Measure : public e2e::PlannerTerminalTest {
+ protected:
+  void ToMainMenu() {
+    ASSERT_TRUE(StartPlanner());
+    ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
+  }
+  void Quit() {
+    terminal.Send("9");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+  }
+};
+
+TEST_F(DISABLED_Measure, IdleCpuAtTheMainMenu) {
+  ToMainMenu();
+  const pid_t program = terminal.ProgramPid();
+  constexpr int kIdleMs = 10000;
+  const long long cpu_before = CpuNanoseconds(program);
+  const long long switches_before = VoluntarySwitches(program);
+  terminal.WaitUntil([] { return false; }, kIdleMs);  // keeps reading what the program writes
+  const double cpu_ms = (CpuNanoseconds(program) - cpu_before) / 1e6;
+  const long long wakeups = VoluntarySwitches(program) - switches_before;
+  std::printf(
+      "measure: idle at the main menu for %d s: %.2f ms of CPU = %.3f %% of one core, "
+      "%lld wake-ups\n",
+      kIdleMs / 1000, cpu_ms, cpu_ms / kIdleMs * 100, wakeups);
+  Quit();
+}
+
+TEST_F(DISABLED_Measure, BytesForOneBarMove) {
+  const auto start = std::chrono::steady_clock::now();
+  ToMainMenu();
+  const std::size_t first_frame = terminal.BytesReceived();
+  std::printf(
+      "measure: start-up output (taking the screen, first full frame): %zu bytes in %.1f ms\n",
+      first_frame, SecondsSince(start) * 1000);
+  terminal.Send(e2e::xterm::kDown);
+  ASSERT_TRUE(terminal.WaitUntil([this] {
+    return BarOn(2) && Shows(17, 24, "Select a liquidation plan that fits your budget");
+  })) << terminal.Dump();
+  terminal.WaitUntil([] { return false; }, 300);  // anything still on its way
+  std::printf(
+      "measure: one bar move in the main menu (2 bar rows of 43 cells, the description "
+      "line): %zu bytes\n",
+      terminal.BytesReceived() - first_frame);
+  Quit();
+}
+
+TEST_F(DISABLED_Measure, TimeToFirstCompleteFrame) {
+  constexpr int kRuns = 5;
+  std::vector<double> times_ms;
+  for (int run = 0; run < kRuns; ++run) {
+    e2e::PtyTerminal fresh;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(fresh.Start(PLANNER_PATH));
+    ASSERT_TRUE(fresh.WaitUntil([&] {
+      return fresh.TextAt(20, kMenuTop + 8, 17) == " [Q] Quit Program" &&
+             fresh.TextAt(11, 2, 8) == "????????";
+    })) << fresh.Dump();
+    times_ms.push_back(SecondsSince(start) * 1000);
+    fresh.Send("9");
+    EXPECT_EQ(fresh.WaitForExit(), 0);
+  }
+  std::sort(times_ms.begin(), times_ms.end());
+  std::printf(
+      "measure: start to first complete frame (fork, exec, terminal set-up, frame and "
+      "menu on the emulated screen), %d runs: median %.1f ms, fastest %.1f ms, slowest "
+      "%.1f ms\n",
+      kRuns, times_ms[kRuns / 2], times_ms.front(), times_ms.back());
+}
+
+}  // namespace
