@@ -1,5 +1,5 @@
-# Shared by the measure_*.sh scripts: builds, then runs one of the disabled measurements of
-# the end-to-end harness (tests/e2e/measurements.cpp) and prints its figures.
+# Shared by the measure_*.sh scripts: builds, then runs one of the measurements of the
+# end-to-end harness (tests/e2e/measurements.cpp) and prints its figures.
 # Usage from a script: run_measurement NAME   (BUILD and JOBS as for make)
 
 run_measurement() {
@@ -7,6 +7,6 @@ run_measurement() {
   cd "$(dirname "${BASH_SOURCE[0]}")/.."
   local build=${BUILD:-build}
   make build BUILD="$build" JOBS="${JOBS:-2}" >/dev/null
-  "$build/e2e_tests" --gtest_also_run_disabled_tests --gtest_filter="DISABLED_Measure.$name" |
+  "$build/measurements" --gtest_filter="Measure.$name" |
     grep -E '^measure:|FAILED|Failure' | sed 's/^measure: //'
 }

@@ -1,5 +1,5 @@
 // Figures of the terminal backend, printed rather than asserted: they depend on the machine.
-// Disabled in the test run; scripts/measure_*.sh run them one by one.
+// Built as their own program, outside the test run; scripts/measure_*.sh run them one by one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ long long VoluntarySwitches(pid_t pid) {
   return -1;
 }
 
-class DISABLED_Measure : public e2e::PlannerTerminalTest {
+class Measure : public e2e::PlannerTerminalTest {
  protected:
   void ToMainMenu() {
     ASSERT_TRUE(StartPlanner());
@@ -47,7 +47,7 @@ class DISABLED_Measure : public e2e::PlannerTerminalTest {
   }
 };
 
-TEST_F(DISABLED_Measure, IdleCpuAtTheMainMenu) {
+TEST_F(Measure, IdleCpuAtTheMainMenu) {
   ToMainMenu();
   const pid_t program = terminal.ProgramPid();
   constexpr int kIdleMs = 10000;
@@ -63,7 +63,7 @@ TEST_F(DISABLED_Measure, IdleCpuAtTheMainMenu) {
   Quit();
 }
 
-TEST_F(DISABLED_Measure, BytesForOneBarMove) {
+TEST_F(Measure, BytesForOneBarMove) {
   const auto start = std::chrono::steady_clock::now();
   ToMainMenu();
   const std::size_t first_frame = terminal.BytesReceived();
@@ -82,7 +82,7 @@ TEST_F(DISABLED_Measure, BytesForOneBarMove) {
   Quit();
 }
 
-TEST_F(DISABLED_Measure, TimeToFirstCompleteFrame) {
+TEST_F(Measure, TimeToFirstCompleteFrame) {
   constexpr int kRuns = 5;
   std::vector<double> times_ms;
   for (int run = 0; run < kRuns; ++run) {
