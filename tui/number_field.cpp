@@ -48,9 +48,9 @@ void TypeNumberCharacter(FieldEditing& editing, char character, int width) {
 }
 
 // The text read as a number and rounded to the field's decimals through its own text form.
+// ValueOfText reads "-0.00" as plain zero, so no negative zero reaches the plan.
 Money ReadRounded(const std::string& text, int decimals) {
-  const Money value = ValueOfText(MoneyText(ValueOfText(text), 0, decimals));
-  return value == 0 ? 0 : value;  // no negative zero in the plan
+  return ValueOfText(MoneyText(ValueOfText(text), 0, decimals));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A fixture for end-to-end tests of the planner: a shell's screen before it starts, the way to
-// the main menu, the menu bar read from the screen's colours, and the check that the terminal
-// was given back as it was.
+// the main menu, the menu bar read from the screen's colours, waiting for texts and fields,
+// typing a creditor into the entry form, and the check that the terminal was given back as it
+// was.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +13,23 @@
 
 namespace e2e {
 
-inline int Colour(int foreground, int background) { return foreground + 16 * background; }
+constexpr int Colour(int foreground, int background) { return foreground + 16 * background; }
+
+// Colours several screens share.
+constexpr int kMenuBarColour = Colour(14, 5);       // yellow on magenta
+constexpr int kEditedFieldColour = Colour(15, 4);   // white on red: the field being typed in
+constexpr int kAcceptedFieldColour = Colour(0, 7);  // black on light grey
+constexpr int kListBarColour = Colour(15, 4);       // the bar of the creditor list and the picker
 
 class PlannerTerminalTest : public ::testing::Test {
  protected:
   static constexpr int kBarLeft = 19;
   static constexpr int kBarRight = 61;
   static constexpr int kMenuTop = 9;
+  // The entry form: its record line and one row per field, the fields in one column.
+  static constexpr int kRecordRow = 9;
+  static constexpr int kFieldColumn = 51;
+  static constexpr int kNameRow = 11, kRateRow = 12, kBalanceRow = 13, kPaymentRow = 14;
 
   explicit PlannerTerminalTest(int columns = 80, int rows = 25) : terminal(columns, rows) {}
 
@@ -30,6 +41,13 @@ class PlannerTerminalTest : public ::testing::Test {
   }
   bool Shows(int column, int row, const std::string& text) const {
     return terminal.TextAt(column, row, static_cast<int>(text.size())) == text;
+  }
+  bool WaitFor(int column, int row, const std::string& text) {
+    return terminal.WaitUntil([&] { return Shows(column, row, text); });
+  }
+  bool WaitForEditing(int column, int row) {
+    return terminal.WaitUntil(
+        [&] { return terminal.AttributeAt(column, row) == kEditedFieldColour; });
   }
   bool MenuShown() const {
     return Shows(20, kMenuTop + 8, " [Q] Quit Program") &&
@@ -48,7 +66,7 @@ class PlannerTerminalTest : public ::testing::Test {
   int BarItem() const {
     int found = 0;
     for (int item = 1; item <= 9; ++item) {
-      if (terminal.AttributeAt(kBarLeft, kMenuTop + item - 1) == Colour(14, 5)) {
+      if (terminal.AttributeAt(kBarLeft, kMenuTop + item - 1) == kMenuBarColour) {
         found = found == 0 ? item : -1;
       }
     }
@@ -56,8 +74,37 @@ class PlannerTerminalTest : public ::testing::Test {
   }
   bool BarOn(int item) const {
     return BarItem() == item &&
-           terminal.AttributeAt(kBarRight, kMenuTop + item - 1) == Colour(14, 5);
+           terminal.AttributeAt(kBarRight, kMenuTop + item - 1) == kMenuBarColour;
   }
+
+  bool EntryFormShown() const { return Shows(17, kRecordRow, " Record Number"); }
+  // The entry form's record line, the number right-aligned in two characters.
+  bool WaitForRecord(int number) {
+    const std::string digits = std::to_string(number);
+    return WaitFor(17, kRecordRow,
+                   " Record Number: " + std::string(digits.size() < 2 ? 1 : 0, ' ') + digits);
+  }
+  // Types a creditor into the entry form, each field once it is being edited, and leaves the
+  // payment typed but not yet accepted, so that the form can be read as it is.
+  void TypeCreditorUpToPayment(const std::string& name, const std::string& rate,
+                               const std::string& balance, const std::string& payment) {
+    const std::string accepted_first[] = {name, rate, balance};
+    for (int field = 0; field < 3; ++field) {
+      ASSERT_TRUE(WaitForEditing(kFieldColumn, kNameRow + field)) << field << terminal.Dump();
+      terminal.Send(accepted_first[field]);
+      terminal.Send(xterm::kEnter);
+    }
+    ASSERT_TRUE(WaitForEditing(kFieldColumn, kPaymentRow)) << terminal.Dump();
+    terminal.Send(payment);
+    ASSERT_TRUE(WaitFor(kFieldColumn, kPaymentRow, payment)) << terminal.Dump();
+  }
+  // A whole creditor, the payment accepted too; the form then moves to the next record.
+  void TypeCreditor(const std::string& name, const std::string& rate, const std::string& balance,
+                    const std::string& payment) {
+    ASSERT_NO_FATAL_FAILURE(TypeCreditorUpToPayment(name, rate, balance, payment));
+    terminal.Send(xterm::kEnter);
+  }
+
   bool ScreenAsBefore() const { return terminal.Rows() == before; }
   // After the program: the shell's screen as it was, a visible cursor, the line settings back.
   void ExpectTerminalGivenBack() {

@@ -4,66 +4,31 @@
 
 #include <string>
 
-#include "e2e/pty_terminal.h"
+#include "e2e/planner_fixture.h"
 
 namespace {
 
 namespace xterm = e2e::xterm;
 
-constexpr int kFieldColumn = 51;  // the entry form's fields
 constexpr int kPledgeFieldColumn = 45;
-constexpr int kEditedField = 15 + 16 * 4;  // white on red
 constexpr int kFigureColumn = 49;
 constexpr int kFigureColour = 3;
 
-class ResultsEndToEndTest : public ::testing::Test {
- protected:
-  bool Shows(int column, int row, const std::string& text) const {
-    return terminal.TextAt(column, row, static_cast<int>(text.size())) == text;
-  }
-  bool WaitFor(int column, int row, const std::string& text) {
-    return terminal.WaitUntil([&] { return Shows(column, row, text); });
-  }
-  bool WaitForEditing(int column, int row) {
-    return terminal.WaitUntil([&] { return terminal.AttributeAt(column, row) == kEditedField; });
-  }
-  // The title picture, when there is one, stays until a key is pressed; a blank is ignored by
-  // the menu, so it is safe to press until the menu shows.
-  bool ReachMainMenu() {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      if (terminal.WaitUntil([&] { return Shows(35, 8, " Main Menu "); }, 1000)) return true;
-      terminal.Send(" ");
-    }
-    return false;
-  }
-  // One creditor into the entry form, each field typed once it is being edited.
-  void TypeCreditor(const std::string& name, const std::string& rate, const std::string& balance,
-                    const std::string& payment) {
-    const std::string values[] = {name, rate, balance, payment};
-    for (int field = 0; field < 4; ++field) {
-      ASSERT_TRUE(WaitForEditing(kFieldColumn, 11 + field)) << field << terminal.Dump();
-      terminal.Send(values[field]);
-      terminal.Send(xterm::kEnter);
-    }
-  }
-
-  e2e::PtyTerminal terminal;
-};
+class ResultsEndToEndTest : public e2e::PlannerTerminalTest {};
 
 TEST_F(ResultsEndToEndTest, TypedPlanShowsBothProfilesAndTheSavings) {
-  ASSERT_TRUE(terminal.Start(PLANNER_PATH));
+  ASSERT_TRUE(StartPlanner());
   ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
 
   terminal.Send("4");
-  ASSERT_TRUE(WaitFor(17, 9, " Record Number:  1")) << terminal.Dump();
-  TypeCreditor("Alpha", "12", "1000", "100");
-  ASSERT_TRUE(WaitFor(17, 9, " Record Number:  2")) << terminal.Dump();
-  TypeCreditor("Beta", "24", "500", "50");
-  ASSERT_TRUE(WaitFor(17, 9, " Record Number:  3")) << terminal.Dump();
-  ASSERT_TRUE(WaitForEditing(kFieldColumn, 11)) << terminal.Dump();
+  ASSERT_TRUE(WaitForRecord(1)) << terminal.Dump();
+  ASSERT_NO_FATAL_FAILURE(TypeCreditor("Alpha", "12", "1000", "100"));
+  ASSERT_TRUE(WaitForRecord(2)) << terminal.Dump();
+  ASSERT_NO_FATAL_FAILURE(TypeCreditor("Beta", "24", "500", "50"));
+  ASSERT_TRUE(WaitForRecord(3)) << terminal.Dump();
+  ASSERT_TRUE(WaitForEditing(kFieldColumn, kNameRow)) << terminal.Dump();
   terminal.Send(xterm::kEsc);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(17, 9, " Record Number:"); }))
-      << terminal.Dump();
+  ASSERT_TRUE(terminal.WaitUntil([&] { return !EntryFormShown(); })) << terminal.Dump();
 
   terminal.Send("3");  // pledge money: clear the field, then type the amount
   ASSERT_TRUE(WaitForEditing(kPledgeFieldColumn, 12)) << terminal.Dump();

@@ -75,8 +75,12 @@ TEST_F(PlanFileTest, LengthAndReadFailures) {
     SCOPED_TRACE(c.name);
     Plan plan = OtherPlan();
     EXPECT_EQ(LoadPlanFile(c.name, plan), c.result);
-    if (c.result != LoadResult::kLoaded) EXPECT_TRUE(SamePlan(plan, OtherPlan()));
-    if (c.result == LoadResult::kLoaded) EXPECT_EQ(plan.CreditorCount, 3);
+    if (c.result != LoadResult::kLoaded) {
+      EXPECT_TRUE(SamePlan(plan, OtherPlan()));
+    }
+    if (c.result == LoadResult::kLoaded) {
+      EXPECT_EQ(plan.CreditorCount, 3);
+    }
   }
 }
 

@@ -256,7 +256,9 @@ TEST(PlanRecordTest, FuzzedRecordsNeverCorruptThePlan) {
                   std::isfinite(c.MinimumPayment) && std::isfinite(c.PaymentRatio))
           << "round " << round << " row " << row;
       ASSERT_EQ(row <= plan.CreditorCount, !c.CreditorName.Empty()) << "round " << round;
-      if (row <= plan.CreditorCount) ASSERT_GT(c.Balance, 0) << "round " << round;
+      if (row <= plan.CreditorCount) {
+        ASSERT_GT(c.Balance, 0) << "round " << round;
+      }
     }
   }
   EXPECT_GT(taken, 0) << "the mutations should leave some records loadable";

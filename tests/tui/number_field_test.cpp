@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tui/field_test_support.h"
@@ -89,6 +90,9 @@ TEST_F(NumberFieldTest, KeyTable) {
       {"a lone minus reads as 0", 7, 8, 2, false, "<F6>-<Enter>", 0, "0.00", 13, 0},
       {"a lone point reads as 0", 7, 8, 2, false, "<F6>.<Enter>", 0, "0.00", 13, 0},
       {"minus and point read as 0", 7, 8, 2, false, "<F6>-.<Enter>", 0, "0.00", 13, 0},
+      {"minus zero is plain zero", 7, 8, 2, false, "<F6>-0<Enter>", 0, "0.00", 13, 0},
+      {"a negative amount rounding to zero shows no sign", 7, 8, 2, false, "<F6>-.001<Enter>",
+       0, "0.00", 13, 0},
       {"letters and signs other than minus are ignored silently", 7, 8, 2, false,
        "a+ ,e<Enter>", 7, "7.00", 13, 0},
       {"overwrite replaces digits", 150, 8, 2, false, "27<Enter>", 270, "270.00", 13, 0},
@@ -111,6 +115,7 @@ TEST_F(NumberFieldTest, KeyTable) {
     Script(c.keys);
     tui::EditNumberField(field);
     EXPECT_DOUBLE_EQ(field.value, c.result);
+    EXPECT_EQ(std::signbit(field.value), std::signbit(c.result)) << "no negative zero";
     EXPECT_EQ(FieldCells(c.width), Padded(c.shown, c.width)) << Screen();
     EXPECT_EQ(field.exit_key, c.exit_key);
     EXPECT_EQ(RefusalBeepsSince(tones_before), c.beeps);
