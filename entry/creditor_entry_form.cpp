@@ -1,10 +1,10 @@
 #include "entry/creditor_entry_form.h"
 
-#include <functional>
 #include <string>
 
 #include "engine/money.h"
 #include "entry/alert_box.h"
+#include "entry/creditor_checks.h"
 #include "help/help.h"
 #include "shell/frame.h"
 #include "shell/plan.h"
@@ -47,9 +47,6 @@ const FieldLook kFields[kFieldCount] = {
      kHelpMinimumPayment},
 };
 
-constexpr Money kMaxRate = 99.99;
-constexpr Money kMaxBalance = 99999.99;
-constexpr Money kMaxMonthlyCharge = 9999.99;
 const std::string kPressEsc = "     Press <Esc> ";
 
 // The form's working record while it runs.
@@ -136,15 +133,16 @@ void AskName(EntryForm& form) {
       row.CreditorName = name + std::string(kNameLength - name.size(), ' ');
       return;
     }
-    AlertBox(" Creditor can not be blank" + kPressEsc);
+    AlertBox(NameFailures(name).front());
   }
 }
 
 // Asks one amount, starting from 0 each time, until it passes its checks or the field is left
-// with Esc. `first_failure` gives the message of the first failing check, or an empty text.
-// Returns false after Esc, which drops the creditor being typed.
-bool AskAmount(EntryForm& form, FormField field, bool round_to_cents, Money& stored,
-               const std::function<std::string(Money)>& first_failure) {
+// with Esc; only the first failing check is reported. Returns false after Esc, which drops the
+// creditor being typed.
+bool AskAmount(EntryForm& form, FormField field, bool round_to_cents, Money Creditor::*stored,
+               CheckFailures (*failures)(const Creditor&, Money, CheckingForm)) {
+  Creditor& row = ThePlan().Creditors[form.entry_row];
   for (;;) {
     ShowPrompt(field);
     WriteLabel(field);
@@ -155,39 +153,24 @@ bool AskAmount(EntryForm& form, FormField field, bool round_to_cents, Money& sto
     tui::EditNumberField(spec);
     form.last_exit_key = spec.exit_key;
     if (!Accepted(spec.exit_key)) {
-      EmptyRow(ThePlan().Creditors[form.entry_row]);
+      EmptyRow(row);
       form.done = true;
       return false;
     }
     const Money value = round_to_cents ? RoundToCents(spec.value) : spec.value;
-    const std::string message = first_failure(value);
-    if (message.empty()) {
-      stored = value;
+    const CheckFailures found = failures(row, value, CheckingForm::kEntry);
+    if (found.empty()) {
+      row.*stored = value;
       return true;
     }
-    AlertBox(message);
+    AlertBox(found.front());
   }
 }
 
-void AskRate(EntryForm& form) {
-  Creditor& row = ThePlan().Creditors[form.entry_row];
-  AskAmount(form, kRate, false, row.APR, [](Money apr) -> std::string {
-    if (apr < 0) return " Annual Percentage Rate can not be negative" + kPressEsc;
-    if (apr > kMaxRate) return " Maximum Annual Percentage allowed is 99.99" + kPressEsc;
-    return "";
-  });
-}
+void AskRate(EntryForm& form) { AskAmount(form, kRate, false, &Creditor::APR, AprFailures); }
 
 void AskBalance(EntryForm& form) {
-  Creditor& row = ThePlan().Creditors[form.entry_row];
-  AskAmount(form, kBalance, true, row.Balance, [&row](Money balance) -> std::string {
-    if (balance <= 0) return " Balance must be greater than $0.00" + kPressEsc;
-    if (balance > kMaxBalance) return " Maximum Balance allowed is $99,999.99" + kPressEsc;
-    if (row.APR * balance / 1200 > kMaxMonthlyCharge) {
-      return " Monthly interest penalty exceeds $9,999.99" + kPressEsc;
-    }
-    return "";
-  });
+  AskAmount(form, kBalance, true, &Creditor::Balance, BalanceFailures);
 }
 
 void StoreCreditor(EntryForm& form) {
@@ -199,21 +182,9 @@ void StoreCreditor(EntryForm& form) {
 }
 
 void AskPayment(EntryForm& form) {
-  Creditor& row = ThePlan().Creditors[form.entry_row];
-  const Money minimum = row.APR == 0 ? 0.01 : FinanceCharge(row);
-  const Money cap = RoundToCents(row.Balance);
-  const bool accepted =
-      AskAmount(form, kPayment, false, row.MinimumPayment, [&](Money payment) -> std::string {
-        if (payment < minimum) {
-          return " Payment must be > the finance charge of $" + MoneyText(minimum, 0, 2) +
-                 kPressEsc;
-        }
-        if (payment > cap) {
-          return " Payment must be less than or equal to $" + MoneyText(cap, 0, 2) + kPressEsc;
-        }
-        return "";
-      });
-  if (accepted) StoreCreditor(form);
+  if (AskAmount(form, kPayment, false, &Creditor::MinimumPayment, PaymentFailures)) {
+    StoreCreditor(form);
+  }
 }
 
 bool LeftWithEsc(const EntryForm& form) { return form.last_exit_key == tui::kExitEsc; }

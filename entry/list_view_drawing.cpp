@@ -66,8 +66,8 @@ void DrawLines() {
   DividerPiece(23, '\xC1');
 }
 
-// Plans other than 2, and months outside 1..12, can only come from a plan file, which is taken
-// as it is; the panel must still not read past its tables.
+// The plan screens and the plan file check keep the plan and the month in range; the panel
+// still never reads past its tables should either slip through.
 void DrawSettings() {
   const Plan& plan = ThePlan();
   tui::WriteAt(4, 4, kLabelColour, 0, "Plan ");

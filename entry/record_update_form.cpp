@@ -4,7 +4,7 @@
 #include <string>
 
 #include "entry/alert_box.h"
-#include "entry/record_update_checks.h"
+#include "entry/creditor_checks.h"
 #include "help/help.h"
 #include "shell/frame.h"
 #include "shell/plan.h"
@@ -35,7 +35,7 @@ struct NumberField {
   const char* status_line;
   uint8_t width;
   Money Creditor::*value;
-  CheckFailures (*failures)(const Creditor&, Money);
+  CheckFailures (*failures)(const Creditor&, Money, CheckingForm);
   bool rounds_to_cents;
 };
 
@@ -126,7 +126,7 @@ uint8_t RunNumberField(Creditor& row, const NumberField& field) {
     spec.value = stored;
     tui::EditNumberField(spec);
     if (field.rounds_to_cents) spec.value = RoundToCents(spec.value);
-    if (spec.exit_key != tui::kExitEsc && ShowFailures(field.failures(row, spec.value))) {
+    if (spec.exit_key != tui::kExitEsc && ShowFailures(field.failures(row, spec.value, CheckingForm::kUpdate))) {
       spec.exit_key = tui::kExitNone;
     }
   } while (spec.exit_key == tui::kExitNone);

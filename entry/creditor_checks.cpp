@@ -1,4 +1,4 @@
-#include "entry/record_update_checks.h"
+#include "entry/creditor_checks.h"
 
 #include "engine/money.h"
 #include "entry/alert_box.h"
@@ -23,7 +23,7 @@ CheckFailures NameFailures(std::string_view name) {
   return {};
 }
 
-CheckFailures AprFailures(const Creditor&, Money apr) {
+CheckFailures AprFailures(const Creditor&, Money apr, CheckingForm) {
   CheckFailures failures;
   if (apr < 0) failures.push_back(" Annual Percentage Rate can not be negative     Press <Esc> ");
   if (apr > kMaxRate) {
@@ -32,7 +32,7 @@ CheckFailures AprFailures(const Creditor&, Money apr) {
   return failures;
 }
 
-CheckFailures BalanceFailures(const Creditor& row, Money balance) {
+CheckFailures BalanceFailures(const Creditor& row, Money balance, CheckingForm form) {
   CheckFailures failures;
   const Money charge = row.APR * balance / 1200;  // not rounded for this check
   if (balance <= 0) failures.push_back(" Balance must be greater than $0.00     Press <Esc> ");
@@ -42,19 +42,22 @@ CheckFailures BalanceFailures(const Creditor& row, Money balance) {
   if (charge > kMaxMonthlyCharge) {
     failures.push_back(" Monthly interest penalty exceeds $9,999.99     Press <Esc> ");
   }
-  if (row.MinimumPayment > balance) {
+  if (form == CheckingForm::kUpdate && row.MinimumPayment > balance) {
     failures.push_back(
         WithAmount(" Balance must be greater than or equal to $", row.MinimumPayment));
   }
   return failures;
 }
 
-CheckFailures PaymentFailures(const Creditor& row, Money payment) {
+CheckFailures PaymentFailures(const Creditor& row, Money payment, CheckingForm form) {
   CheckFailures failures;
   const Money minimum = row.APR == 0 ? kSmallestPayment : FinanceCharge(row);
   const Money cap = RoundToCents(row.Balance);
   if (payment < minimum) {
-    failures.push_back(WithAmount(" Payment must be greater than or equal to $", minimum));
+    failures.push_back(WithAmount(form == CheckingForm::kUpdate
+                                      ? " Payment must be greater than or equal to $"
+                                      : " Payment must be > the finance charge of $",
+                                  minimum));
   }
   if (payment > cap) {
     failures.push_back(WithAmount(" Payment must be less than or equal to $", cap));
