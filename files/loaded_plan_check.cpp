@@ -1,6 +1,8 @@
 #include "files/loaded_plan_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -23,9 +25,18 @@ bool AllFinite(const Creditor& c) {
          std::isfinite(c.PaymentRatio);
 }
 
+// Names go to the printer inside the report lines, where a control code (a form feed, an
+// escape sequence) would act instead of being printed; the forms never let one be typed.
+bool PrintableName(std::string_view name) {
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || code == 0x7F;
+  });
+}
+
 bool RowInUseSound(const Creditor& c) {
   return Within(c.APR, 0, kRateLimit) && c.Balance > 0 && c.Balance <= kAmountLimit &&
-         Within(c.MinimumPayment, 0, kAmountLimit);
+         Within(c.MinimumPayment, 0, kAmountLimit) && PrintableName(c.CreditorName.View());
 }
 
 }  // namespace

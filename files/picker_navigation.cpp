@@ -73,7 +73,7 @@ PickerChange Up(const FileList& list, PickerPage& page) {
     HighlightEntry(page, target);
     return PickerChange::kHighlight;
   }
-  // Below a page that does not start the list there are always four entries more.
+  // A page that does not start the list starts at position 4 or later, so the target exists.
   const bool top_row = WithinAfter(page.first_shown, page.highlighted, kGridColumns - 1);
   HighlightEntry(page, target);
   if (!top_row) return PickerChange::kHighlight;

@@ -36,10 +36,16 @@ SaveResult SavePlanFile(const std::string& file_name, const Plan& plan) {
   if (result == platform::kIoOk) result = machine.FlushFile(handle);
   const int closed = machine.CloseFile(handle);
   if (result == platform::kIoOk) result = closed;
-  if (result == platform::kIoOk) result = machine.RenameFile(temporary, file_name);
   if (result != platform::kIoOk) {
     machine.DeleteFile(temporary);
     return SaveResult::kWriteFailed;
+  }
+  // The record is whole; only putting it in place of the target is left. When that is refused
+  // (a directory has the name, or the directory protects the old file), no file of that name
+  // can be made, which is a failed create rather than a failed write.
+  if (machine.RenameFile(temporary, file_name) != platform::kIoOk) {
+    machine.DeleteFile(temporary);
+    return SaveResult::kNotCreated;
   }
   return SaveResult::kSaved;
 }

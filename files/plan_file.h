@@ -9,7 +9,8 @@
 
 enum class SaveResult : uint8_t {
   kSaved,
-  kNotCreated,   // the file could not be made (or is read-only): no message, the name is asked again
+  kNotCreated,   // no file of the name can be made (read-only, or a directory has the name):
+                 // no message, the name is asked again
   kWriteFailed,  // the record could not be written whole; any older file of the name is intact
 };
 

@@ -243,14 +243,17 @@ TEST_F(FileOptionsTest, RefusedOrAbandonedLoadChangesNothing) {
   short_file.pop_back();
   std::vector<uint8_t> unsound = RecordOf(OldPlan());
   unsound[2] = 13;  // start month
+  std::vector<uint8_t> wrong_marker = RecordOf(OldPlan());
+  wrong_marker[189] = 0;
+  TemporaryDirectory::WriteBytes("MARKER.TQL", wrong_marker);
   TemporaryDirectory::WriteBytes("SHORT.TQL", short_file);
   TemporaryDirectory::WriteBytes("UNSOUND.TQL", unsound);
   ThePlan().CurrentFileName = "MINE";
   const Plan before = ThePlan();
-  for (int place : {0, 1}) {
+  for (int place : {0, 1, 2}) {
     SCOPED_TRACE(place);
     Type("L");
-    if (place == 1) Press(keys::kRight);
+    for (int step = 0; step < place; ++step) Press(keys::kRight);
     Enter();
     ExpectMessage(kNotPlanFile);
     Type("z");
@@ -262,6 +265,22 @@ TEST_F(FileOptionsTest, RefusedOrAbandonedLoadChangesNothing) {
   Esc();
   Run();
   EXPECT_TRUE(SamePlan(ThePlan(), before));
+}
+
+// A directory of the chosen name cannot be replaced: as with any file that cannot be made, the
+// name is asked again without a message.
+TEST_F(FileOptionsTest, NameOfADirectoryIsAskedAgainWithoutAMessage) {
+  std::filesystem::create_directory("FOLDER.TQL");
+  Type("s");
+  Type("folder");
+  Enter();
+  ExpectNameDialog("        ");
+  Esc();
+  Run();
+  EXPECT_TRUE(machine.ToneFrequencies().empty()) << "no message box was shown";
+  EXPECT_TRUE(std::filesystem::is_directory("FOLDER.TQL"));
+  EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"FOLDER.TQL"});
+  EXPECT_EQ(ThePlan().CurrentFileName.View(), "????????");
 }
 
 // On a case-sensitive file system budget.tql is shown as BUDGET.TQL, and saving as BUDGET

@@ -111,6 +111,15 @@ TEST_F(PlanFileTest, ReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"LOCKED.TQL"});
 }
 
+// No file can take a directory's name: that is a failed create (asked again without a
+// message), not a failed write, and the directory is left alone.
+TEST_F(PlanFileTest, DirectoryOfTheNameIsNotCreated) {
+  std::filesystem::create_directory("FOLDER.TQL");
+  EXPECT_EQ(SavePlanFile("FOLDER.TQL", OtherPlan()), SaveResult::kNotCreated);
+  EXPECT_TRUE(std::filesystem::is_directory("FOLDER.TQL"));
+  EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"FOLDER.TQL"});
+}
+
 TEST_F(PlanFileTest, ExistingFileIsFoundWithoutRegardToCase) {
   TemporaryDirectory::WriteBytes("budget.tql", {});
   EXPECT_EQ(FindExistingFile("BUDGET.TQL"), "budget.tql");

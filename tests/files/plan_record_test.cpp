@@ -190,6 +190,9 @@ TEST(PlanRecordTest, RefusesWrongMarkersAndValuesThatWouldBreakThePlanner) {
       {"negative pledge money", 3, money(-5)},
       {"pledge money far too large", 3, money(2e5)},
       {"gap: row 1 unnamed before the named row 2", 732, {0}},
+      {"escape code in a name", 733, {0x1B}},
+      {"form feed in a name", 746 + 3, {0x0C}},
+      {"delete code in a name", 746, {0x7F}},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -215,9 +218,13 @@ TEST(PlanRecordTest, AcceptsValuesAtTheFormsLimitsAndIgnoresUnusedRows) {
   put(record, 190 + 6 * 10, 42);
   record[2] = 12;
   record[0] = 0;
+  record[733] = ' ';   // the lowest and highest characters a name may be typed with,
+  record[734] = '~';   // and a code page letter from another writer
+  record[735] = 0x81;
   Plan plan;
   ASSERT_TRUE(DecodePlanRecord(record, plan));
   EXPECT_EQ(plan.CreditorCount, 2);
+  EXPECT_EQ(plan.Creditors[1].CreditorName.View(), " ~\x81" "A");
   EXPECT_EQ(plan.Creditors[11].Balance, -7);
 }
 
