@@ -4,20 +4,26 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/money.h"
+
 namespace {
 
-// The entry forms allow rates to 99.99 and amounts to 99,999.99. The limits here are those
-// rounded up to the next round figure, so a value narrowed by any writer's 6-byte rounding still
-// passes, while anything larger would overflow the fields the screens and reports show it in.
-constexpr Money kRateLimit = 100;
-constexpr Money kAmountLimit = 100000;
+// The entry forms allow rates to 99.99 and amounts to 99,999.99. A loaded value is refused when
+// it would be shown as more than that (100.00, 100000.00), wider than the fields the screens and
+// reports give it; the forms' own values, narrowed by any writer's 6-byte rounding, still show
+// as they were typed, so the planner's own files always pass.
+constexpr Money kMaxRate = 99.99;
+constexpr Money kMaxAmount = 99999.99;
 
-bool Within(Money value, Money low, Money high) { return value >= low && value <= high; }
+bool ShowsWithin(Money value, Money low, Money high) {
+  return value >= low && RoundToCents(value) <= high;
+}
 
 bool SettingsSound(const Plan& plan) {
-  return Within(plan.StartMonth, 1, 12) && Within(plan.LiquidationPlan, 1, 2) &&
+  return plan.StartMonth >= 1 && plan.StartMonth <= 12 && plan.LiquidationPlan >= 1 &&
+         plan.LiquidationPlan <= 2 &&
          plan.PayoffStrategy <= kHighestFinanceCharge &&
-         Within(plan.PledgeMoney, 0, kAmountLimit);
+         ShowsWithin(plan.PledgeMoney, 0, kMaxAmount);
 }
 
 bool AllFinite(const Creditor& c) {
@@ -35,8 +41,9 @@ bool PrintableName(std::string_view name) {
 }
 
 bool RowInUseSound(const Creditor& c) {
-  return Within(c.APR, 0, kRateLimit) && c.Balance > 0 && c.Balance <= kAmountLimit &&
-         Within(c.MinimumPayment, 0, kAmountLimit) && PrintableName(c.CreditorName.View());
+  return ShowsWithin(c.APR, 0, kMaxRate) && c.Balance > 0 &&
+         ShowsWithin(c.Balance, 0, kMaxAmount) && ShowsWithin(c.MinimumPayment, 0, kMaxAmount) &&
+         PrintableName(c.CreditorName.View());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ using Kind = DecodedInput::Kind;
 
 constexpr char kEscByte = '\x1B';
 constexpr KeyCode kEscKey{27, 1};
+constexpr KeyCode kShiftTabKey{0, 15};
 
 DecodedInput Key(KeyCode key, std::size_t length) { return {Kind::kKey, key, length}; }
 DecodedInput Ignored(std::size_t length) { return {Kind::kIgnored, {}, length}; }
@@ -81,9 +82,11 @@ DecodedInput LetterSequence(char final, int modifier, std::size_t length) {
 }
 
 // Alt with a character key, sent as ESC and the character. The keyboard has codes for
-// Alt with a letter, a digit, "-", "=" and Backspace only.
+// Alt with a letter, a digit, "-", "=" and Backspace only. ESC Tab is the Linux console's
+// Shift-Tab; read as Esc and Tab it would cancel the form the user meant to step back in.
 DecodedInput AltKey(char c) {
   const uint8_t byte = static_cast<uint8_t>(c);
+  if (c == '\t') return Key(kShiftTabKey, 2);
   if (c == kEscByte || byte < 0x20) return Key(kEscKey, 1);  // Esc, then the control key
   const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   if (letter) return Key({0, KeyOfCharacter(byte).scan}, 2);
@@ -134,7 +137,7 @@ DecodedInput DecodeCsi(std::string_view bytes) {
     return Ignored(length);
   }
   const int modifier = numbers.size() > 1 ? numbers[1] : 1;
-  if (final == 'Z') return Key({0, 15}, length);  // Shift-Tab
+  if (final == 'Z') return Key(kShiftTabKey, length);
   if (final != '~') return LetterSequence(final, modifier, length);
   for (const TildeKey& tilde : kTildeKeys) {
     if (tilde.number == numbers[0]) {

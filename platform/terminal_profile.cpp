@@ -44,6 +44,18 @@ std::string AddCursorShapes(const std::string& terminal_name, CursorControls& cu
   return "\x1B[0 q";
 }
 
+// xterm itself sends Alt with a key as an 8-bit character (Alt-P as "\xC3\x90" in UTF-8) unless
+// told to send Esc and the key, as the other emulators and the Linux console do; only the Esc
+// form tells Alt-P from a typed character. The user's setting is saved and put back.
+struct MetaSendsEscape {
+  std::string enter, leave;
+};
+
+MetaSendsEscape MetaSendsEscapeFor(const std::string& terminal_name) {
+  if (terminal_name.compare(0, 5, "xterm") != 0) return {};
+  return {"\x1B[?1036s\x1B[?1036h", "\x1B[?1036r"};
+}
+
 }  // namespace
 
 bool LoadTerminalProfile(const char* terminal_name, TerminalProfile& profile, std::string& error) {
@@ -66,13 +78,15 @@ bool LoadTerminalProfile(const char* terminal_name, TerminalProfile& profile, st
   const std::string alternate_off = Capability("rmcup");
   profile.alternate_screen = !alternate_on.empty() && !alternate_off.empty();
   // Auto-margins off: drawing the bottom-right cell must not scroll the screen.
-  profile.enter = alternate_on + Capability("rmam");
+  const MetaSendsEscape meta = MetaSendsEscapeFor(name);
+  profile.enter = alternate_on + Capability("rmam") + meta.enter;
   profile.cursor.hide = Capability("civis");
   profile.cursor.show = Capability("cnorm");
   const std::string own_cursor_shape = AddCursorShapes(name, profile.cursor);
   // Cancels a sequence a signal may have cut off, then default colours, the user's cursor and
   // screen back.
-  profile.leave = "\x18\x1B[0m" + Capability("smam") + own_cursor_shape + profile.cursor.show +
+  profile.leave = "\x18\x1B[0m" + Capability("smam") + meta.leave + own_cursor_shape +
+                  profile.cursor.show +
                   (profile.alternate_screen ? alternate_off : "\x1B[H\x1B[2J");
   profile.ring = Capability("bel");
   if (profile.ring.empty()) profile.ring = "\a";

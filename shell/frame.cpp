@@ -15,8 +15,9 @@ constexpr int kTitleColour = 14;
 constexpr int kNoticeColour = 11;
 
 const char* const kProductTitle = "Thornquillet(tm) Debt Liquidator 1.0";
+// The notice line stays inside columns 12 to 69, the widest window that opens over it.
 const char* const kNoticeFirst = "Thornquillet(tm) Debt Liquidation Planner";
-const char* const kNoticeSecond = "Copyright (c) 2026";
+const char* const kNoticeSecond = "Version 1.0";
 const char* const kRightsNotice = "All Rights Reserved";
 
 struct LineSet {

@@ -12,6 +12,9 @@
 #include "tui/windows.h"
 
 int RunPlanner() {
+  // Taken before any start-up can change it: the exit clears the screen in this colour.
+  const uint8_t start_attribute = platform::TextAttr();
+
   // Module start-ups, in the order the modules depend on each other.
   OpenPrinterChannel();
   tui::KeyboardModuleStartup();
@@ -21,7 +24,6 @@ int RunPlanner() {
   HelpModuleStartup();
   ReportModuleStartup();
 
-  const uint8_t start_attribute = platform::TextAttr();
   tui::CursorHide();
   platform::SetTextWindow(1, 1, 80, 25);
   DrawProgramFrame(1);

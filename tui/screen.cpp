@@ -96,9 +96,12 @@ void PutCell(int column, int row, uint8_t character, uint8_t attribute) {
 
 void ReadKeyCode(uint8_t& character, uint8_t& scan, uint8_t no_idle) {
   platform::Backend& machine = platform::Machine();
-  // The wait sleeps on the input between idle passes instead of spinning.
-  while (!machine.KeyWaiting()) {
+  // Every call makes at least one idle pass, also when the key was typed ahead, so the clock
+  // and indicators are never left stale by fast typing; between passes the wait sleeps on the
+  // input instead of spinning.
+  for (;;) {
     if (no_idle == 0) IdleUpdate();
+    if (machine.KeyWaiting()) break;
     machine.WaitForInput(kIdlePassMilliseconds);
   }
   const platform::KeyCode key = machine.ReadKey();

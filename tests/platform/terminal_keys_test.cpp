@@ -84,11 +84,19 @@ TEST(TerminalKeysTest, ExtendedKeysOfXtermCompatibleTerminals) {
 }
 
 TEST(TerminalKeysTest, ExtendedKeysOfTheLinuxConsole) {
+  // Alt-F1 is missing: the console keeps it for switching to the first virtual console.
   ExpectDecoded({
       {"F1-F5", "\x1B[[A\x1B[[B\x1B[[C\x1B[[D\x1B[[E",
        {Ext(59), Ext(60), Ext(61), Ext(62), Ext(63)}},
+      {"F6-F10", "\x1B[17~\x1B[18~\x1B[19~\x1B[20~\x1B[21~",
+       {Ext(64), Ext(65), Ext(66), Ext(67), Ext(68)}},
       {"Shift-F1 and Shift-F8 arrive as F13 and F20", "\x1B[25~\x1B[34~", {Ext(84), Ext(91)}},
       {"Home, End", "\x1B[1~\x1B[4~", {Ext(71), Ext(79)}},
+      {"Ins Del PgUp PgDn", "\x1B[2~\x1B[3~\x1B[5~\x1B[6~", {Ext(82), Ext(83), Ext(73), Ext(81)}},
+      {"cursor keys", "\x1B[A\x1B[B\x1B[C\x1B[D", {Ext(72), Ext(80), Ext(77), Ext(75)}},
+      {"Shift-Tab is ESC Tab, not Esc and Tab", "\x1B\t", {Ext(15)}},
+      {"Alt-P with the meta key sending Esc", "\x1Bp", {Ext(25)}},
+      {"Backspace, Enter and Tab", "\x7F\r\t", {{8, 14}, {13, 28}, {9, 15}}},
   });
 }
 

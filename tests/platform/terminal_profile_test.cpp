@@ -16,12 +16,14 @@ TEST(TerminalProfileTest, WhatEachKindOfTerminalGets) {
     bool colour;
     bool alternate_screen;
     const char* block_cursor;
+    bool meta_sends_escape;  // set for the run so that Alt-P arrives as Esc and "p"
   };
   const Case cases[] = {
-      {"xterm-256color", true, true, "\x1B[1 q"},
-      {"tmux-256color", true, true, "\x1B[1 q"},
-      {"linux", true, false, "\x1B[?8c"},
-      {"vt100", false, false, ""},  // no colours: the monochrome display
+      {"xterm-256color", true, true, "\x1B[1 q", true},
+      {"xterm", true, true, "\x1B[1 q", true},
+      {"tmux-256color", true, true, "\x1B[1 q", false},
+      {"linux", true, false, "\x1B[?8c", false},
+      {"vt100", false, false, "", false},  // no colours: the monochrome display
   };
   for (const Case& c : cases) {
     platform::TerminalProfile profile;
@@ -32,6 +34,12 @@ TEST(TerminalProfileTest, WhatEachKindOfTerminalGets) {
     EXPECT_EQ(profile.cursor.block, c.block_cursor) << c.terminal;
     EXPECT_FALSE(Contains(profile.leave, "$<")) << c.terminal << ": delays are not sent as text";
     EXPECT_EQ(profile.leave.substr(0, 5), "\x18\x1B[0m") << c.terminal;
+    if (c.meta_sends_escape) {
+      EXPECT_TRUE(Contains(profile.enter, "\x1B[?1036s\x1B[?1036h")) << c.terminal;
+      EXPECT_TRUE(Contains(profile.leave, "\x1B[?1036r")) << c.terminal << ": the user's setting";
+    } else {
+      EXPECT_FALSE(Contains(profile.enter + profile.leave, "1036")) << c.terminal;
+    }
     if (c.alternate_screen) {
       EXPECT_TRUE(Contains(profile.enter, "\x1B[?1049h")) << c.terminal;
       EXPECT_TRUE(Contains(profile.leave, "\x1B[?1049l")) << c.terminal;

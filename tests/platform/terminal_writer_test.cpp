@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/terminal_glyphs.h"
 #include "platform/terminal_writer.h"
 
 namespace {
@@ -145,6 +147,21 @@ TEST_F(TerminalWriterTest, CodePage437CharactersBecomeTheirGlyphs) {
   Put(7, 2, 0x82, 0x07);  // e acute
   Put(8, 2, 0x00, 0x07);  // NUL shows blank
   EXPECT_EQ(writer.Frame(page, cursor), "\x1B[2;1H\u2500\u2554\u263A\u2588\u2592\u2192\u00E9 ");
+}
+
+// A slip in the code page table shows a wrong glyph and, where two characters share a code
+// point, turns a typed character into the wrong one.
+TEST(CodePage437Test, EveryCharacterHasItsOwnCodePointAndTypedCharactersComeBack) {
+  std::set<char32_t> seen;
+  for (int character = 1; character < 256; ++character) {
+    const char32_t code_point = platform::kCodePage437[character];
+    EXPECT_TRUE(seen.insert(code_point).second) << "character " << character << " repeats";
+    EXPECT_EQ(platform::CodePage437Of(code_point), character);
+  }
+  EXPECT_EQ(platform::kCodePage437[0], U' ') << "NUL shows as a blank";
+  for (int character = 0x20; character < 0x7F; ++character) {
+    EXPECT_EQ(platform::kCodePage437[character], static_cast<char32_t>(character)) << "ASCII";
+  }
 }
 
 TEST_F(TerminalWriterTest, CursorShapeVisibilityAndPosition) {

@@ -125,11 +125,21 @@ TEST_F(MainMenuTest, HotKeysRunTheirItemAndTheBarStays) {
   }
 }
 
-TEST_F(MainMenuTest, ExitRestoresTheScreenFromBefore) {
+TEST_F(MainMenuTest, ExitLeavesABlankScreenInTheStartColoursAndAVisibleCursor) {
+  const uint8_t start_colour = Colour(14, 1);
+  platform::SetTextAttr(start_colour);
   tui::WriteAt(1, 1, 7, 0, "shell prompt $");
   Type("9");
   EXPECT_EQ(RunPlanner(), 0);
-  EXPECT_EQ(Row(1), std::string(80, ' ')) << "the whole screen is cleared at exit" << Screen();
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(Row(row), std::string(80, ' ')) << "the whole screen is cleared at exit" << Screen();
+    for (int column = 1; column <= 80; ++column) {
+      ASSERT_EQ(Attr(column, row), start_colour) << "column " << column << ", row " << row;
+    }
+  }
+  EXPECT_EQ(platform::TextAttr(), start_colour);
+  EXPECT_EQ(platform::WindowMin(), 0);
+  EXPECT_EQ(platform::WindowMax(), (24 << 8) | 79) << "the text window is the whole screen";
   uint8_t start = 0, end = 0;
   machine.CursorShape(start, end);
   EXPECT_EQ(start, 6);
