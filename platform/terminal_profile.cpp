@@ -56,12 +56,20 @@ MetaSendsEscape MetaSendsEscapeFor(const std::string& terminal_name) {
   return {"\x1B[?1036s\x1B[?1036h", "\x1B[?1036r"};
 }
 
+// The description is read once: every capability is copied out, then it is freed.
+struct LoadedDescription {
+  ~LoadedDescription() {
+    if (cur_term != nullptr) del_curterm(cur_term);
+  }
+};
+
 }  // namespace
 
 bool LoadTerminalProfile(const char* terminal_name, TerminalProfile& profile, std::string& error) {
   const char* named = terminal_name != nullptr ? terminal_name : std::getenv("TERM");
   const std::string name = named != nullptr ? named : "";
   int result = 0;
+  const LoadedDescription loaded;
   if (setupterm(terminal_name, STDOUT_FILENO, &result) != OK) {
     error = "no description of the terminal \"" + name +
             "\" was found; set TERM to the terminal in use (e.g. xterm-256color)";
