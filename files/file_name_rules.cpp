@@ -10,13 +10,13 @@ namespace {
 constexpr std::string_view kForbidden = "|<>,./\\\":;*?";
 constexpr std::size_t kMaxExtension = 3;
 
+bool IsFileNameCharacter(char c) { return c != ' ' && kForbidden.find(c) == std::string_view::npos; }
+
 bool AllNameCharacters(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsFileNameCharacter);
 }
 
 }  // namespace
-
-bool IsFileNameCharacter(char c) { return c != ' ' && kForbidden.find(c) == std::string_view::npos; }
 
 bool IsValidSaveName(std::string_view name) { return !name.empty() && AllNameCharacters(name); }
 

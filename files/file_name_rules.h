@@ -7,10 +7,8 @@
 
 constexpr std::string_view kPlanFileExtension = ".TQL";
 
-// A character the save dialog accepts in a name: not a blank and none of |<>,./\":;*? (so no
+// A typed name the dialog accepts: not empty, no blank and none of |<>,./\":;*? (so no
 // directory and no extension can be typed).
-bool IsFileNameCharacter(char c);
-// A typed name the dialog accepts: not empty, and only name characters.
 bool IsValidSaveName(std::string_view name);
 // Leading and trailing blanks removed, letters upper-cased.
 std::string TidySaveName(std::string_view typed);

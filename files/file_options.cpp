@@ -30,7 +30,7 @@ void SaveUnderTypedName(FileOptionsState& state) {
       state.saved = true;
       ThePlan().CurrentFileName = state.name;
       break;
-    case SaveResult::kNotCreated: break;  // the name is asked again
+    case SaveResult::kNotCreated: return;  // nothing is shown; the name is asked again
     case SaveResult::kWriteFailed: FileMessage(state, FileMessageKind::kWriteError); break;
   }
   ShowFileName();
