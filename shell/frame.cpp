@@ -15,8 +15,8 @@ constexpr int kTitleColour = 14;
 constexpr int kNoticeColour = 11;
 
 const char* const kProductTitle = "Thornquillet(tm) Debt Liquidator 1.0";
-// The notice line stays inside columns 12 to 69, the widest window that opens over it.
-const char* const kNoticeFirst = "Thornquillet(tm) Debt Liquidation Planner";
+// The notice line stays inside columns 20 to 60, under every box that opens over row 4.
+const char* const kNoticeFirst = "Thornquillet(tm) Debt Planner";
 const char* const kNoticeSecond = "Version 1.0";
 const char* const kRightsNotice = "All Rights Reserved";
 
