@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e/planner_fixture.h"
+#include "support/worked_example.h"
 
 namespace {
 
@@ -44,21 +45,7 @@ TEST_F(ResultsEndToEndTest, TypedPlanShowsBothProfilesAndTheSavings) {
   EXPECT_EQ(terminal.TextAt(28, 4, 26), " Normal Financial Profile ");
   EXPECT_EQ(terminal.TextAt(25, 11, 31), " Accelerated Financial Profile ");
   // The worked example: Beta (the higher rate) first, every debt paid in month 7.
-  const struct {
-    int row;
-    const char* label;
-    const char* figure;
-  } lines[] = {
-      {6, "Total outstanding debts......", "     1,500.00"},
-      {7, "Total interest paid..........", "       209.80"},
-      {8, "Total money paid.............", "     1,709.80"},
-      {13, "Total outstanding debts......", "     1,500.00"},
-      {14, "Total interest paid..........", "        66.91"},
-      {15, "Total money paid.............", "     1,566.91"},
-      {16, "Number of months required", "         7   "},
-      {18, "Total savings realized.......", "       142.90"},
-  };
-  for (const auto& line : lines) {
+  for (const auto& line : worked_example::kResultsLines) {
     EXPECT_TRUE(Shows(20, line.row, line.label)) << line.row << terminal.Dump();
     EXPECT_EQ(terminal.TextAt(kFigureColumn, line.row, 13), line.figure) << line.row;
     EXPECT_EQ(terminal.AttributeAt(kFigureColumn + 11, line.row), kFigureColour) << line.row;

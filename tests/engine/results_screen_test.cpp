@@ -8,6 +8,7 @@
 #include "engine/engine_plans.h"
 #include "engine/results_figures.h"
 #include "support/headless_test.h"
+#include "support/worked_example.h"
 #include "tui/screen.h"
 
 namespace {
@@ -45,21 +46,7 @@ TEST_F(ResultsScreenTest, ShowsBothProfilesAndTheSavingsInPlace) {
     EXPECT_EQ(Attr(28, 4), Colour(15, 4));
     EXPECT_EQ(TextAt(25, 11, 31), " Accelerated Financial Profile ");
     EXPECT_EQ(Attr(25, 11), Colour(15, 4));
-    const struct {
-      int row;
-      const char* label;
-      const char* figure;
-    } lines[] = {
-        {6, "Total outstanding debts......", "     1,500.00"},
-        {7, "Total interest paid..........", "       209.80"},
-        {8, "Total money paid.............", "     1,709.80"},
-        {13, "Total outstanding debts......", "     1,500.00"},
-        {14, "Total interest paid..........", "        66.91"},
-        {15, "Total money paid.............", "     1,566.91"},
-        {16, "Number of months required", "         7   "},
-        {18, "Total savings realized.......", "       142.90"},
-    };
-    for (const auto& line : lines) {
+    for (const auto& line : worked_example::kResultsLines) {
       const std::string label = line.label;
       EXPECT_EQ(TextAt(20, line.row, static_cast<int>(label.size())), label) << line.row;
       EXPECT_EQ(Attr(20, line.row), Colour(2, 0)) << line.row;
