@@ -15,10 +15,8 @@ constexpr int kTitleBackground = 4;
 constexpr int kLabelColour = 2;
 constexpr int kFigureColour = 3;
 constexpr int kNoticeColour = 14;
-constexpr int kStatusColour = 7;
 constexpr int kLabelColumn = 20;
 constexpr int kFigureColumn = 49;
-constexpr int kStatusRow = 24;
 
 // Rows of the window.
 constexpr int kNormalTitleRow = 4;
@@ -50,8 +48,7 @@ void ShowFigureText(int row, std::string_view text) {
 
 // Both notices fill the figure column of the rows the accelerated plan is about to fill.
 void Notice(std::string_view status_text, std::string_view figure_text) {
-  ClearStatusLine();
-  tui::WriteCentred(kStatusRow, kStatusColour, kBlack, status_text);
+  ShowStatusText(status_text);
   for (int row : {kAcceleratedInterestRow, kAcceleratedPaidRow, kAcceleratedMonthsRow}) {
     tui::WriteAt(kFigureColumn, row, kNoticeColour, kBlack, figure_text);
   }
@@ -104,9 +101,7 @@ void ShowAcceleratedFigures(const ProfileTotals& totals, bool undetermined) {
 }
 
 void ShowKeyHint() {
-  ClearStatusLine();
-  tui::WriteCentred(kStatusRow, kStatusColour, kBlack,
-                    "<F1> Help   <F7> All   <F8> Pmt   <F9> Bal   <F10> Pri   <ESC> When done");
+  ShowStatusText("<F1> Help   <F7> All   <F8> Pmt   <F9> Bal   <F10> Pri   <ESC> When done");
 }
 
 void ResultsProgress::NormalCreditorDone(const ProfileTotals& totals) {

@@ -10,7 +10,6 @@ constexpr Money kMaxBalance = 99999.99;
 constexpr Money kMaxMonthlyCharge = 9999.99;
 constexpr Money kSmallestPayment = 0.01;  // the lower bound when there is no interest
 
-const char* const kPressEsc = "     Press <Esc> ";
 
 std::string WithAmount(const char* text, Money amount) {
   return text + MoneyText(amount, 0, 2) + kPressEsc;
@@ -19,15 +18,15 @@ std::string WithAmount(const char* text, Money amount) {
 }  // namespace
 
 CheckFailures NameFailures(std::string_view name) {
-  if (name.empty()) return {" Creditor can not be blank     Press <Esc> "};
+  if (name.empty()) return {" Creditor can not be blank" + kPressEsc};
   return {};
 }
 
 CheckFailures AprFailures(const Creditor&, Money apr, CheckingForm) {
   CheckFailures failures;
-  if (apr < 0) failures.push_back(" Annual Percentage Rate can not be negative     Press <Esc> ");
+  if (apr < 0) failures.push_back(" Annual Percentage Rate can not be negative" + kPressEsc);
   if (apr > kMaxRate) {
-    failures.push_back(" Maximum Annual Percentage allowed is 99.99     Press <Esc> ");
+    failures.push_back(" Maximum Annual Percentage allowed is 99.99" + kPressEsc);
   }
   return failures;
 }
@@ -35,12 +34,12 @@ CheckFailures AprFailures(const Creditor&, Money apr, CheckingForm) {
 CheckFailures BalanceFailures(const Creditor& row, Money balance, CheckingForm form) {
   CheckFailures failures;
   const Money charge = row.APR * balance / 1200;  // not rounded for this check
-  if (balance <= 0) failures.push_back(" Balance must be greater than $0.00     Press <Esc> ");
+  if (balance <= 0) failures.push_back(" Balance must be greater than $0.00" + kPressEsc);
   if (balance > kMaxBalance) {
-    failures.push_back(" Maximum Balance allowed is $99,999.99     Press <Esc> ");
+    failures.push_back(" Maximum Balance allowed is $99,999.99" + kPressEsc);
   }
   if (charge > kMaxMonthlyCharge) {
-    failures.push_back(" Monthly interest penalty exceeds $9,999.99     Press <Esc> ");
+    failures.push_back(" Monthly interest penalty exceeds $9,999.99" + kPressEsc);
   }
   if (form == CheckingForm::kUpdate && row.MinimumPayment > balance) {
     failures.push_back(

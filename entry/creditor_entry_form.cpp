@@ -22,7 +22,6 @@ constexpr int kFieldColumn = kLeft + kLabelWidth;
 constexpr int kFirstFieldRow = 11;
 constexpr int kFrameColour = 1, kFormColour = 0, kFormBackground = 7;  // blue / black on grey
 constexpr int kEditColour = 15, kEditBackground = 4;                    // white on red
-constexpr int kStatusRow = 24;
 
 enum FormField { kName, kRate, kBalance, kPayment, kFieldCount };
 
@@ -47,7 +46,6 @@ const FieldLook kFields[kFieldCount] = {
      kHelpMinimumPayment},
 };
 
-const std::string kPressEsc = "     Press <Esc> ";
 
 // The form's working record while it runs.
 struct EntryForm {
@@ -64,8 +62,7 @@ bool Accepted(uint8_t exit_key) {
 }
 
 void ShowPrompt(FormField field) {
-  ClearStatusLine();
-  tui::WriteCentred(kStatusRow, 7, 0, kFields[field].prompt);
+  ShowStatusText(kFields[field].prompt);
 }
 
 void WriteLabel(FormField field) {

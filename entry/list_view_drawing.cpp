@@ -13,7 +13,6 @@ constexpr int kLineColour = 4;   // red on black: lines and junctions
 constexpr int kLabelColour = 2;  // green: panel labels and headings
 constexpr int kValueColour = 3;  // cyan: panel values and records
 constexpr int kBarForeground = 15, kBarBackground = 4;
-constexpr int kKeyLineColour = 7;
 
 const char* const kFirstKeyLine =
     "Use arrow keys  <Enter> Update   <F5> Add   <F9> Delete   <Esc> When done";
@@ -31,8 +30,7 @@ constexpr int kAprOffset = 14, kBalanceOffset = 20, kPaymentOffset = 29;
 constexpr int kRightColumnShift = 39;  // from a left-column position to its right-column twin
 
 void ShowKeyLine(bool second) {
-  ClearStatusLine();
-  tui::WriteCentred(24, kKeyLineColour, 0, second ? kSecondKeyLine : kFirstKeyLine);
+  ShowStatusText(second ? kSecondKeyLine : kFirstKeyLine);
 }
 
 void Line(int column, int row, char piece) {

@@ -21,7 +21,6 @@ constexpr int kNameRow = 11;
 constexpr int kFrameForeground = 1, kFormBackground = 7;
 constexpr int kTextForeground = 0;
 constexpr int kEditForeground = 15, kEditBackground = 4;
-constexpr int kStatusColour = 7;
 constexpr int kFieldCount = 4;
 
 const char* const kNameLabel = " Update Creditor Name............. ";
@@ -50,11 +49,6 @@ const NumberField kNumberFields[3] = {
      "Update Payment    <F1> Help  <F2> Whoops  <Esc> Abandon  <F7> Done", 8,
      &Creditor::MinimumPayment, PaymentFailures, false},
 };
-
-void ShowStatusLine(const char* text) {
-  ClearStatusLine();
-  tui::WriteCentred(24, kStatusColour, 0, text);
-}
 
 void WriteText(int row, const std::string& text) {
   tui::WriteAt(kLeft, row, kTextForeground, kFormBackground, text);
@@ -100,7 +94,7 @@ uint8_t RunNameField(Creditor& row) {
   tui::TextFieldSpec spec;
   std::string name;
   do {
-    ShowStatusLine(kNameStatus);
+    ShowStatusText(kNameStatus);
     SetUpField(spec, kNameRow, kNameLength);
     spec.text = row.CreditorName.Str();
     tui::EditTextField(spec);
@@ -119,7 +113,7 @@ uint8_t RunNumberField(Creditor& row, const NumberField& field) {
   const Money field_copy = stored;
   tui::NumberFieldSpec spec;
   do {
-    ShowStatusLine(field.status_line);
+    ShowStatusText(field.status_line);
     WriteText(field.row, field.label);
     SetUpField(spec, field.row, field.width);
     spec.decimals = 2;

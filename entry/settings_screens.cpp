@@ -14,15 +14,9 @@
 
 namespace {
 
-constexpr int kStatusRow = 24;
 // The two pick screens: light red frame, white text on red, black-on-grey highlight.
 constexpr int kPickFrame = 12, kPickText = 15, kPickBackground = 4;
 constexpr int kHighlight = 0, kHighlightBackground = 7;
-
-void ShowPrompt(const char* prompt) {
-  ClearStatusLine();
-  tui::WriteCentred(kStatusRow, 7, 0, prompt);
-}
 
 struct Key {
   uint8_t character = 0, scan = 0;
@@ -88,7 +82,6 @@ constexpr int kPledgeLeft = 18, kPledgeRight = 61, kPledgeRow = 12;
 const char* const kPledgeLabel = " Enter Pledge Money....... ";
 constexpr int kPledgeFieldColumn = kPledgeLeft + 27;
 constexpr Money kMaxPledge = 99999.99;
-const std::string kPressEsc = "     Press <Esc> ";
 
 std::string PledgeFailure(Money value) {
   if (value < 0) return " Plegde Money can not be a negative number" + kPressEsc;
@@ -105,7 +98,7 @@ void StartMonthScreen() {
   const int month = ThePlan().StartMonth;
   const int stored = month >= 1 && month <= 12 ? month : 1;
   int current = stored;
-  ShowPrompt("Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
+  ShowStatusText("Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, kGridLeft, kGridTop, kGridLeft + 43, kGridTop + 2, kPickFrame,
                         kPickBackground, kPickFrame, kPickBackground, "");
@@ -137,7 +130,7 @@ void PlanChooser() {
   tui::WriteAt(kPlanColumn[1], kPlanRow, kPickText, kPickBackground, " Plan 1 ");
   tui::WriteAt(kPlanColumn[2], kPlanRow, kPickText, kPickBackground, " Plan 2 ");
   ShowPlan(current);
-  ShowPrompt("Use Arrow Keys or Press 1 or 2     <Enter> Accept    <Esc> No Change");
+  ShowStatusText("Use Arrow Keys or Press 1 or 2     <Enter> Accept    <Esc> No Change");
   Key key;
   do {
     key = ReadKey();
@@ -153,7 +146,7 @@ void PlanChooser() {
 }
 
 void PledgeMoneyScreen() {
-  ShowPrompt("Input a number    <Enter> Accept   <Esc> No Change    <F2> Whoops");
+  ShowStatusText("Input a number    <Enter> Accept   <Esc> No Change    <F2> Whoops");
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, kPledgeLeft, kPledgeRow, kPledgeRight, kPledgeRow, 1, 7, 1, 7,
                         "");

@@ -98,8 +98,7 @@ void AskFileName(FileOptionsState& state) {
   tui::OpenShadowWindow(window, 1, left, kBoxRow, left + width - 1, kBoxRow, c.frame_foreground,
                         c.frame_background, c.frame_foreground, c.frame_background, "");
   tui::WriteAt(left, kBoxRow, c.text_foreground, c.text_background, kPrompt);
-  ClearStatusLine();
-  tui::WriteCentred(24, 7, 0, kSaveStatus);
+  ShowStatusText(kSaveStatus);
   for (;;) {
     if (EditName(state, left + static_cast<int>(kPrompt.size())) == tui::kExitEsc) {
       state.choice = FileChoice::kAbandon;

@@ -89,8 +89,7 @@ void FileOptions() {
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, kLeft, kRow, kRight, kRow, c.frame_foreground,
                         c.frame_background, c.frame_foreground, c.frame_background, "");
-  ClearStatusLine();
-  tui::WriteCentred(24, 7, 0, kMenuStatus);
+  ShowStatusText(kMenuStatus);
   tui::WriteAt(kLeft, kRow, c.text_foreground, c.text_background, kMenuLine);
   for (int column : {34, 42, 50}) tui::PaintAttr(column, kRow, c.hot_foreground, c.hot_background, 1);
   tui::PaintAttr(58, kRow, c.hot_foreground, c.hot_background, 3);

@@ -76,6 +76,11 @@ void RemoveProgramFrame() { tui::CloseWindow(frame_window); }
 
 void ClearStatusLine() { tui::WriteAt(4, 24, 0, 0, std::string(75, ' ')); }
 
+void ShowStatusText(std::string_view text) {
+  ClearStatusLine();
+  tui::WriteCentred(24, 7, 0, text);
+}
+
 void ShowFileName() {
   auto& name = ThePlan().CurrentFileName;
   char* chars = name.Data();
