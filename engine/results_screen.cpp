@@ -8,6 +8,7 @@
 #include "shell/frame.h"
 #include "shell/plan.h"
 #include "tui/keys.h"
+#include "tui/message_box.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
 
@@ -15,10 +16,8 @@ namespace {
 
 // An empty table leaves nothing to compute or report: say so and wait for any key.
 void NoRecordsNotice() {
-  tui::CursorHide();
   tui::SavedWindow notice;
-  tui::OpenShadowWindow(notice, 1, 15, 5, 64, 5, 15, 4, 15, 4, "");
-  tui::WriteAt(15, 5, 14, 4, " There are no records to print   Press any key... ");
+  tui::OpenMessageBox(notice, " There are no records to print   Press any key... ", 15, 14, 4);
   tui::AlertBeeps();
   uint8_t character = 0, scan = 0;
   tui::ReadKeyCode(character, scan, 0);

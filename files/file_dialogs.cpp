@@ -7,6 +7,7 @@
 #include "shell/frame.h"
 #include "shell/plan.h"
 #include "tui/keys.h"
+#include "tui/message_box.h"
 #include "tui/screen.h"
 #include "tui/text_field.h"
 #include "tui/windows.h"
@@ -14,25 +15,11 @@
 namespace {
 
 constexpr int kBoxRow = 5;
-constexpr int kMaxMessage = 74;
 constexpr int kMessageFrame = 15, kMessageText = 14, kMessageBackground = 4;
 constexpr int kQuestionFrame = 15, kQuestionText = 14, kQuestionBackground = 1;
 constexpr std::string_view kPrompt = "       Save File Name:  ";
 constexpr std::string_view kSaveStatus = " Enter the file name you wish to Save    <Esc> Abandon ";
 constexpr std::string_view kYesNo = "(Y/N)";
-
-int LeftOfCentred(int width) { return 40 - width / 2; }
-
-// A one-line shadowed box on row 5 centred on its text.
-void OpenMessageBox(tui::SavedWindow& window, std::string_view text, int frame, int foreground,
-                    int background) {
-  tui::CursorHide();
-  const int width = static_cast<int>(text.size());
-  const int left = LeftOfCentred(width);
-  tui::OpenShadowWindow(window, 1, left, kBoxRow, left + width - 1, kBoxRow, frame, background,
-                        frame, background, "");
-  tui::WriteAt(left, kBoxRow, foreground, background, text);
-}
 
 std::string_view MessageText(FileMessageKind kind) {
   switch (kind) {
@@ -92,7 +79,7 @@ FileColours ChooseFileColours() {
 void AskFileName(FileOptionsState& state) {
   state.name = OfferedName();
   const int width = static_cast<int>(kPrompt.size()) + 16;
-  const int left = LeftOfCentred(width);
+  const int left = tui::CentredLeft(width);
   const FileColours& c = state.colours;
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, left, kBoxRow, left + width - 1, kBoxRow, c.frame_foreground,
@@ -113,11 +100,10 @@ void AskFileName(FileOptionsState& state) {
 }
 
 void ConfirmOverwrite(FileOptionsState& state) {
-  const std::string message =
-      (state.name + " already exists... Overwrite (Y/N)").substr(0, kMaxMessage);
+  const std::string message = state.name + " already exists... Overwrite (Y/N)";
   tui::SavedWindow window;
-  OpenMessageBox(window, message, kQuestionFrame, kQuestionText, kQuestionBackground);
-  const int left = LeftOfCentred(static_cast<int>(message.size()));
+  tui::OpenMessageBox(window, message, kQuestionFrame, kQuestionText, kQuestionBackground);
+  const int left = tui::CentredLeft(static_cast<int>(message.size()));
   tui::PaintAttr(left + static_cast<int>(message.size() - kYesNo.size()), kBoxRow, kQuestionFrame,
                  kQuestionBackground, static_cast<uint16_t>(kYesNo.size()));
   tui::AlertBeeps();
@@ -132,7 +118,7 @@ void ConfirmOverwrite(FileOptionsState& state) {
 
 void FileMessage(FileOptionsState& state, FileMessageKind kind) {
   tui::SavedWindow window;
-  OpenMessageBox(window, MessageText(kind), kMessageFrame, kMessageText, kMessageBackground);
+  tui::OpenMessageBox(window, MessageText(kind), kMessageFrame, kMessageText, kMessageBackground);
   tui::AlertBeeps();
   const bool esc_only = kind == FileMessageKind::kNothingToSave;
   uint8_t key = 0;

@@ -1,0 +1,22 @@
+// The planner's messages and questions: one-line shadowed boxes on row 5, centred on their text.
+#pragma once
+
+#include <string_view>
+
+#include "tui/windows.h"
+
+namespace tui {
+
+constexpr int kMessageRow = 5;
+// The widest text whose box, frame and shadow still lie on the screen (columns 1 to 80).
+constexpr int kMaxMessageLength = 72;
+
+// The column where a centred text of this length starts.
+int CentredLeft(int length);
+
+// Hides the cursor, opens the box over the text (cut to kMaxMessageLength) and writes it. The
+// caller sounds its beeps, waits for its keys and closes the window.
+void OpenMessageBox(SavedWindow& window, std::string_view text, int frame_foreground,
+                    int text_foreground, int background);
+
+}  // namespace tui
