@@ -85,15 +85,6 @@ void PaintAttr(int column, int row, int foreground, int background, uint16_t cou
 void PaintNormal(int column, int row, uint16_t count) { PaintAttr(column, row, 7, 0, count); }
 void PaintReverse(int column, int row, uint16_t count) { PaintAttr(column, row, 0, 7, count); }
 
-uint8_t CharacterAt(int column, int row) { return Cell(ValidColumn(column), ValidRow(row))[0]; }
-uint8_t AttributeAt(int column, int row) { return Cell(ValidColumn(column), ValidRow(row))[1]; }
-
-void PutCell(int column, int row, uint8_t character, uint8_t attribute) {
-  uint8_t* cell = Cell(ValidColumn(column), ValidRow(row));
-  cell[0] = character;
-  cell[1] = attribute;
-}
-
 void ReadKeyCode(uint8_t& character, uint8_t& scan, uint8_t no_idle) {
   platform::Backend& machine = platform::Machine();
   // Every call makes at least one idle pass, also when the key was typed ahead, so the clock

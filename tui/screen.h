@@ -24,10 +24,6 @@ void PaintAttr(int column, int row, int foreground, int background, uint16_t cou
 void PaintNormal(int column, int row, uint16_t count);
 void PaintReverse(int column, int row, uint16_t count);
 
-// The character-attribute pair of one cell, for code that restores cells it saved.
-uint8_t CharacterAt(int column, int row);
-uint8_t AttributeAt(int column, int row);
-void PutCell(int column, int row, uint8_t character, uint8_t attribute);
 
 // Waits for a key; while waiting, and unless no_idle is 1, keeps the clock and indicators
 // fresh with IdleUpdate.

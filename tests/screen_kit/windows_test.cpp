@@ -12,8 +12,9 @@ class WindowsTest : public HeadlessTest {
   void FillPattern() {
     for (int row = 1; row <= 25; ++row) {
       for (int column = 1; column <= 80; ++column) {
-        tui::PutCell(column, row, static_cast<uint8_t>('A' + (row + column) % 26),
-                     static_cast<uint8_t>((row * 7 + column) % 128 | 0x08));
+        uint8_t* cell = machine.Page() + ((row - 1) * 80 + column - 1) * 2;
+        cell[0] = static_cast<uint8_t>('A' + (row + column) % 26);
+        cell[1] = static_cast<uint8_t>((row * 7 + column) % 128 | 0x08);
       }
     }
   }
