@@ -14,8 +14,7 @@ constexpr int kMonthsPerYear = 12;
 struct MonthRow {
   Money opening = 0;  // the balance at the end of the previous month
   Money minimum = 0;
-  Money rate = 0;
-  Money charge = 0;  // opening x rate: this month's interest
+  Money charge = 0;  // opening x monthly rate: this month's interest
   Money closing = 0;
   Money payment = 0;
 };
@@ -92,8 +91,7 @@ void SimulateMonths(const Plan& plan, Results& results, int rows, int first_mont
       MonthRow& working = month_rows[row];
       working.opening = results.BalanceSchedule[row][month - 1];
       working.minimum = creditor.MinimumPayment;
-      working.rate = MonthlyRate(creditor);
-      working.charge = working.opening * working.rate;
+      working.charge = working.opening * MonthlyRate(creditor);
       working.closing = 0;
       working.payment = 0;
       paying_order[row - 1] = static_cast<uint8_t>(row);

@@ -54,11 +54,11 @@ void Notice(std::string_view status_text, std::string_view figure_text) {
   }
 }
 
-}  // namespace
-
 void ShowAmount(int row, Money value) { ShowFigureText(row, FormatAmount(value)); }
 
 void ShowMonths(int row, Money value) { ShowFigureText(row, FormatMonths(value)); }
+
+}  // namespace
 
 void DrawResultsLabels() {
   tui::WriteCentred(kNormalTitleRow, kTitleForeground, kTitleBackground,

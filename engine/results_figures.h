@@ -7,8 +7,6 @@
 
 // The two profile titles and their labels, every figure at 0 except the accelerated ones.
 void DrawResultsLabels();
-void ShowAmount(int row, Money value);
-void ShowMonths(int row, Money value);
 void ComputingNotice();
 void SortingNotice();
 // The accelerated figures, or " Undetermined" in their place.

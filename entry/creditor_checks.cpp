@@ -10,12 +10,23 @@ constexpr Money kMaxBalance = 99999.99;
 constexpr Money kMaxMonthlyCharge = 9999.99;
 constexpr Money kSmallestPayment = 0.01;  // the lower bound when there is no interest
 
-
 std::string WithAmount(const char* text, Money amount) {
   return text + MoneyText(amount, 0, 2) + kPressEsc;
 }
 
 }  // namespace
+
+std::string TypedName(std::string_view text) {
+  const std::string_view name = text.substr(0, kNameLength);
+  if (name.find_first_not_of(' ') == std::string_view::npos) return "";
+  return std::string(name);
+}
+
+std::string PaddedName(std::string_view name) {
+  std::string padded(name);
+  padded.resize(kNameLength, ' ');
+  return padded;
+}
 
 CheckFailures NameFailures(std::string_view name) {
   if (name.empty()) return {" Creditor can not be blank" + kPressEsc};

@@ -15,7 +15,12 @@ using CheckFailures = std::vector<std::string>;
 // against the payment, which it has not asked for yet.
 enum class CheckingForm { kEntry, kUpdate };
 
-// `name` as it will be stored: blanks only have already become empty.
+// A typed name as the forms take it: cut to 12 characters, and empty when it is blanks only.
+std::string TypedName(std::string_view text);
+// An accepted name as the forms store it: padded with blanks to 12 characters.
+std::string PaddedName(std::string_view name);
+
+// `name` as TypedName gives it.
 CheckFailures NameFailures(std::string_view name);
 // The amount checks look at the other values of the row as it is stored now.
 CheckFailures AprFailures(const Creditor& row, Money apr, CheckingForm form);

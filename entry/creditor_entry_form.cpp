@@ -5,6 +5,7 @@
 #include "engine/money.h"
 #include "entry/alert_box.h"
 #include "entry/creditor_checks.h"
+#include "entry/form_field.h"
 #include "help/help.h"
 #include "shell/frame.h"
 #include "shell/plan.h"
@@ -21,7 +22,6 @@ constexpr int kLabelWidth = 34;
 constexpr int kFieldColumn = kLeft + kLabelWidth;
 constexpr int kFirstFieldRow = 11;
 constexpr int kFrameColour = 1, kFormColour = 0, kFormBackground = 7;  // blue / black on grey
-constexpr int kEditColour = 15, kEditBackground = 4;                    // white on red
 
 enum FormField { kName, kRate, kBalance, kPayment, kFieldCount };
 
@@ -45,7 +45,6 @@ const FieldLook kFields[kFieldCount] = {
      "Input Minimum Monthly Payment and press <Enter>   or   <Esc> To Quit", 8,
      kHelpMinimumPayment},
 };
-
 
 // The form's working record while it runs.
 struct EntryForm {
@@ -90,24 +89,11 @@ void EmptyRow(Creditor& row) {
   row.MinimumPayment = 0;
 }
 
+// Tab, Shift-Tab, Up and Down do not end these fields: only Enter, F7 and Esc do.
 template <typename FieldSpec>
 void PlaceField(FieldSpec& spec, FormField field) {
-  spec.allow_leave = 0;
-  spec.no_idle = 0;
-  spec.column = kFieldColumn;
-  spec.row = static_cast<uint8_t>(FieldRow(field));
-  spec.normal_foreground = kFormColour;
-  spec.normal_background = kFormBackground;
-  spec.edit_foreground = kEditColour;
-  spec.edit_background = kEditBackground;
-  spec.width = static_cast<uint8_t>(kFields[field].width);
-  spec.help_context = kFields[field].help_context;
-}
-
-std::string NameWithoutBlankOnlyText(const std::string& text) {
-  std::string name = text.substr(0, kNameLength);
-  if (name.find_first_not_of(' ') == std::string::npos) name.clear();
-  return name;
+  PlaceFormField(spec, kFieldColumn, FieldRow(field), kFields[field].width,
+                 kFields[field].help_context, 0);
 }
 
 void AskName(EntryForm& form) {
@@ -125,9 +111,9 @@ void AskName(EntryForm& form) {
       form.done = true;
       return;
     }
-    const std::string name = NameWithoutBlankOnlyText(spec.text);
+    const std::string name = TypedName(spec.text);
     if (!name.empty()) {
-      row.CreditorName = name + std::string(kNameLength - name.size(), ' ');
+      row.CreditorName = PaddedName(name);
       return;
     }
     AlertBox(NameFailures(name).front());

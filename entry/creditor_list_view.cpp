@@ -30,7 +30,6 @@ void DeleteSelected(ListViewState& state) {
   DeleteCreditor(plan, state.selected);
   state.redraw = true;
   if (old_count == 1) {
-    state.selected = state.wanted = 0;
     state.quit = true;
     return;
   }
@@ -110,9 +109,8 @@ void CreditorListView() {
     uint8_t character = 0, scan = 0;
     tui::ReadKeyCode(character, scan, 0);
     ActOnKey(state, character, scan);
-    // With its last record deleted the view closes; there is no bar left to paint.
-    if (state.selected == 0) continue;
-    if (state.wanted != state.selected || state.redraw) {
+    // A closing view paints no bar: with its last record deleted there is none left to paint.
+    if (!state.quit && (state.wanted != state.selected || state.redraw)) {
       MoveBar(state.selected, state.wanted);
       state.selected = state.wanted;
     }

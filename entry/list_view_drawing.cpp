@@ -106,6 +106,9 @@ void DrawRecord(int record) {
                MoneyText(creditor.MinimumPayment, 8, 2));
 }
 
+// Shows again the key line the status line had, after a screen that changed the status line.
+void ShowCurrentKeyLine(const ListViewState& state) { ShowKeyLine(!state.second_key_line_due); }
+
 }  // namespace
 
 RecordCell RecordCellOf(int record) {
@@ -117,8 +120,6 @@ void ShowDueKeyLine(ListViewState& state) {
   ShowKeyLine(state.second_key_line_due);
   state.second_key_line_due = !state.second_key_line_due;
 }
-
-void ShowCurrentKeyLine(const ListViewState& state) { ShowKeyLine(!state.second_key_line_due); }
 
 void DrawPanel(const ListViewState& state) {
   ShowCurrentKeyLine(state);

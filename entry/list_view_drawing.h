@@ -16,8 +16,6 @@ RecordCell RecordCellOf(int record);
 
 // Shows the key line that is due on the status line and makes the other one due.
 void ShowDueKeyLine(ListViewState& state);
-// Shows again the key line the status line had, after a screen that changed the status line.
-void ShowCurrentKeyLine(const ListViewState& state);
 
 // The key line, the junctions and lines of the table, the settings panel and the headings.
 void DrawPanel(const ListViewState& state);

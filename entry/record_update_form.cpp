@@ -5,6 +5,7 @@
 
 #include "entry/alert_box.h"
 #include "entry/creditor_checks.h"
+#include "entry/form_field.h"
 #include "help/help.h"
 #include "shell/frame.h"
 #include "shell/plan.h"
@@ -20,7 +21,6 @@ constexpr int kFieldColumn = 52;  // behind the 35-character labels
 constexpr int kNameRow = 11;
 constexpr int kFrameForeground = 1, kFormBackground = 7;
 constexpr int kTextForeground = 0;
-constexpr int kEditForeground = 15, kEditBackground = 4;
 constexpr int kFieldCount = 4;
 
 const char* const kNameLabel = " Update Creditor Name............. ";
@@ -60,30 +60,15 @@ bool ShowFailures(const CheckFailures& failures) {
   return !failures.empty();
 }
 
-// The settings every field of the form shares, for either editor's record.
+// Every field of the form is left with Tab, Shift-Tab, Up and Down as well.
 template <typename Spec>
 void SetUpField(Spec& spec, int row, uint8_t width) {
-  spec.exit_key = tui::kExitNone;
-  spec.allow_leave = 1;
-  spec.no_idle = 0;
-  spec.column = kFieldColumn;
-  spec.row = static_cast<uint8_t>(row);
-  spec.normal_foreground = kTextForeground;
-  spec.normal_background = kFormBackground;
-  spec.edit_foreground = kEditForeground;
-  spec.edit_background = kEditBackground;
-  spec.width = width;
-  spec.help_context = kHelpUpdateRecord;
+  PlaceFormField(spec, kFieldColumn, row, width, kHelpUpdateRecord, 1);
 }
 
 std::string WithoutTrailingBlanks(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
   return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-}
-
-std::string PaddedName(std::string text) {
-  text.resize(kNameLength, ' ');
-  return text;
 }
 
 // Each field keeps the value it had when it was entered, puts it back on Esc and otherwise
@@ -98,8 +83,7 @@ uint8_t RunNameField(Creditor& row) {
     SetUpField(spec, kNameRow, kNameLength);
     spec.text = row.CreditorName.Str();
     tui::EditTextField(spec);
-    name = spec.text.substr(0, kNameLength);
-    if (name.find_first_not_of(' ') == std::string::npos) name.clear();
+    name = TypedName(spec.text);
     if (spec.exit_key != tui::kExitEsc && ShowFailures(NameFailures(name))) {
       spec.exit_key = tui::kExitNone;
     }
@@ -120,7 +104,8 @@ uint8_t RunNumberField(Creditor& row, const NumberField& field) {
     spec.value = stored;
     tui::EditNumberField(spec);
     if (field.rounds_to_cents) spec.value = RoundToCents(spec.value);
-    if (spec.exit_key != tui::kExitEsc && ShowFailures(field.failures(row, spec.value, CheckingForm::kUpdate))) {
+    if (spec.exit_key != tui::kExitEsc &&
+        ShowFailures(field.failures(row, spec.value, CheckingForm::kUpdate))) {
       spec.exit_key = tui::kExitNone;
     }
   } while (spec.exit_key == tui::kExitNone);
@@ -173,10 +158,7 @@ void RecordUpdateForm(int record) {
         field = field == 1 ? kFieldCount : field - 1;
         break;
       case tui::kExitEsc:
-        row.CreditorName = opening.CreditorName.View();
-        row.APR = opening.APR;
-        row.Balance = opening.Balance;
-        row.MinimumPayment = opening.MinimumPayment;
+        row = opening;
         done = true;
         break;
       default:  // F7

@@ -4,6 +4,7 @@
 
 #include "engine/money.h"
 #include "entry/alert_box.h"
+#include "entry/form_field.h"
 #include "help/help.h"
 #include "shell/frame.h"
 #include "shell/plan.h"
@@ -152,20 +153,11 @@ void PledgeMoneyScreen() {
                         "");
   tui::WriteAt(kPledgeLeft, kPledgeRow, 0, 7, kPledgeLabel);
   tui::NumberFieldSpec field;
+  PlaceFormField(field, kPledgeFieldColumn, kPledgeRow, 8, kHelpPledgeMoney, 0);
+  field.decimals = 2;
   do {
     tui::CursorNormal();
     field.value = ThePlan().PledgeMoney;  // a rejected amount is not offered again
-    field.column = kPledgeFieldColumn;
-    field.row = kPledgeRow;
-    field.width = 8;
-    field.decimals = 2;
-    field.help_context = kHelpPledgeMoney;
-    field.edit_foreground = 15;
-    field.edit_background = 4;
-    field.normal_foreground = 0;
-    field.normal_background = 7;
-    field.allow_leave = 0;
-    field.no_idle = 0;
     tui::EditNumberField(field);
     if (field.exit_key == tui::kExitEnter) {
       const std::string failure = PledgeFailure(field.value);

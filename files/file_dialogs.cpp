@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kBoxRow = 5;
+constexpr int kBoxRow = tui::kMessageRow;  // the name box stands where the messages do
 constexpr int kMessageFrame = 15, kMessageText = 14, kMessageBackground = 4;
 constexpr int kQuestionFrame = 15, kQuestionText = 14, kQuestionBackground = 1;
 constexpr std::string_view kPrompt = "       Save File Name:  ";

@@ -9,13 +9,13 @@ namespace {
 // under different names never share one.
 std::string TemporaryNameFor(const std::string& file_name) { return "." + file_name + ".new"; }
 
-}  // namespace
-
+// Writes the plan's record on an open file; an input/output result.
 int WritePlanRecord(int handle, const Plan& plan) {
   const PlanRecord record = EncodePlanRecord(plan);
   return platform::Machine().WriteFile(handle, record.data(), record.size());
 }
 
+// Reads the record from an open file and takes the plan over when it is a sound plan file.
 LoadResult ReadPlanRecord(int handle, Plan& plan) {
   PlanRecord record{};
   std::size_t got = 0;
@@ -25,6 +25,8 @@ LoadResult ReadPlanRecord(int handle, Plan& plan) {
   if (got < record.size()) return LoadResult::kNotPlanFile;
   return DecodePlanRecord(record, plan) ? LoadResult::kLoaded : LoadResult::kNotPlanFile;
 }
+
+}  // namespace
 
 SaveResult SavePlanFile(const std::string& file_name, const Plan& plan) {
   platform::Backend& machine = platform::Machine();

@@ -21,11 +21,6 @@ enum class LoadResult : uint8_t {
   kReadFailed,
 };
 
-// Writes the plan's record on an open file; an input/output result.
-int WritePlanRecord(int handle, const Plan& plan);
-// Reads the record from an open file and takes the plan over when it is a sound plan file.
-LoadResult ReadPlanRecord(int handle, Plan& plan);
-
 // Writes the record to a temporary file beside the target, flushes it to the disk and only then
 // renames it over the target, so a failed save never destroys the file it was replacing.
 SaveResult SavePlanFile(const std::string& file_name, const Plan& plan);

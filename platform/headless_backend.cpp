@@ -9,18 +9,11 @@
 namespace platform {
 
 HeadlessBackend::HeadlessBackend() {
-  for (int i = 0; i < kPageBytes; i += 2) {
-    page_[i] = ' ';
-    page_[i + 1] = 0x07;
-  }
+  BlankPage(page_);
   SetNow(DateTime{2026, 12, 12, 9, 30, 0});
 }
 
 void HeadlessBackend::Key(KeyCode key) { script_.push_back({key, nullptr}); }
-
-void HeadlessBackend::Keys(std::initializer_list<KeyCode> keys) {
-  for (const KeyCode& key : keys) Key(key);
-}
 
 void HeadlessBackend::Text(std::string_view text) {
   for (char c : text) Key(KeyOfCharacter(static_cast<uint8_t>(c)));
@@ -87,7 +80,7 @@ KeyCode HeadlessBackend::ReadKey() {
   if (!KeyWaiting()) Exhausted("read a key");
   const KeyCode key = script_.front().key;
   script_.pop_front();
-  if (key.character == 0 && key.scan == 82) keyboard_flags_ ^= kInsertFlag;  // Ins toggles
+  if (key.character == 0 && key.scan == kInsScan) keyboard_flags_ ^= kInsertFlag;
   return key;
 }
 
@@ -150,7 +143,7 @@ int HeadlessBackend::WriteFile(int handle, const uint8_t* bytes, std::size_t cou
 std::string HeadlessBackend::TextAt(int column, int row, int length) const {
   std::string text;
   for (int i = 0; i < length; ++i) {
-    text += static_cast<char>(page_[((row - 1) * kColumns + column - 1 + i) * 2]);
+    text += static_cast<char>(page_[CellOffset(column + i, row)]);
   }
   return text;
 }
@@ -158,7 +151,7 @@ std::string HeadlessBackend::TextAt(int column, int row, int length) const {
 std::string HeadlessBackend::RowText(int row) const { return TextAt(1, row, kColumns); }
 
 uint8_t HeadlessBackend::AttributeAt(int column, int row) const {
-  return page_[((row - 1) * kColumns + column - 1) * 2 + 1];
+  return page_[CellOffset(column, row) + 1];
 }
 
 std::string HeadlessBackend::Dump() const {
@@ -170,7 +163,7 @@ std::string HeadlessBackend::Dump() const {
     std::snprintf(label, sizeof label, "%2d | ", row);
     out += label;
     for (int c = 1; c <= kColumns; ++c) {
-      const uint8_t ch = page_[((row - 1) * kColumns + c - 1) * 2];
+      const uint8_t ch = page_[CellOffset(c, row)];
       out += (ch >= 0x20 && ch < 0x7F) ? static_cast<char>(ch) : (ch == 0 ? ' ' : '#');
     }
     out += "\n";

@@ -34,7 +34,6 @@ class HeadlessBackend : public Backend {
 
   // --- the script ---
   void Key(KeyCode key);
-  void Keys(std::initializer_list<KeyCode> keys);
   void Text(std::string_view text);      // each character as its ordinary key
   void Extended(uint8_t scan);           // an extended key (character 0)
   void Checkpoint(std::function<void()> check);  // runs when the program next asks for a key

@@ -14,12 +14,18 @@ struct Arena {
   std::size_t used = 0;
 };
 
+// Gives the arena fresh, empty storage of the given size.
+void Reserve(Arena& arena, std::size_t bytes) {
+  arena.storage.reset(new std::max_align_t[bytes / sizeof(std::max_align_t) + 1]);
+  arena.size = bytes;
+  arena.used = 0;
+}
+
 Arena& TheArena() {
   static Arena arena = [] {
-    Arena a;
-    a.size = kDefaultMemoryBudget;
-    a.storage.reset(new std::max_align_t[kDefaultMemoryBudget / sizeof(std::max_align_t) + 1]);
-    return a;
+    Arena fresh;
+    Reserve(fresh, kDefaultMemoryBudget);
+    return fresh;
   }();
   return arena;
 }
@@ -49,11 +55,6 @@ void Release(MemoryMark mark) {
   if (mark < arena.used) arena.used = mark;
 }
 
-void SetMemoryBudget(std::size_t bytes) {
-  Arena& arena = TheArena();
-  arena.storage.reset(new std::max_align_t[bytes / sizeof(std::max_align_t) + 1]);
-  arena.size = bytes;
-  arena.used = 0;
-}
+void SetMemoryBudget(std::size_t bytes) { Reserve(TheArena(), bytes); }
 
 }  // namespace platform

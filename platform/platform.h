@@ -14,6 +14,18 @@ constexpr int kColumns = 80;
 constexpr int kRows = 25;
 constexpr int kPageBytes = kColumns * kRows * 2;  // character byte + attribute byte per cell
 
+// Where a cell (1-based column and row) starts in the page: its character byte, then its
+// attribute byte.
+constexpr int CellOffset(int column, int row) { return ((row - 1) * kColumns + (column - 1)) * 2; }
+
+// Blanks a page in light grey on black, as the display starts.
+inline void BlankPage(uint8_t* page) {
+  for (int i = 0; i < kPageBytes; i += 2) {
+    page[i] = ' ';
+    page[i + 1] = 0x07;
+  }
+}
+
 constexpr uint8_t kColourMode = 3;
 constexpr uint8_t kMonochromeMode = 7;
 
@@ -21,6 +33,8 @@ constexpr uint8_t kMonochromeMode = 7;
 constexpr uint8_t kInsertFlag = 0x80;
 constexpr uint8_t kCapsLockFlag = 0x40;
 constexpr uint8_t kNumLockFlag = 0x20;
+// The keyboard service switches kInsertFlag each time it delivers Ins, whose scan code this is.
+constexpr uint8_t kInsScan = 82;
 
 // One key as the keyboard service delivers it: the character, 0 for an extended key, and the
 // scan code that identifies the key.
@@ -43,13 +57,16 @@ constexpr int kIoReadError = 100;
 constexpr int kIoDeviceWriteFault = 160;
 constexpr int kIoPrinterOutOfPaper = 159;
 
-// File attributes for FindFirst: only ordinary files are ever asked for.
+// One file FindFirst or FindNext found.
 struct FoundFile {
   std::string name;  // the name as stored on disk
 };
 
 class Backend {
  public:
+  Backend() = default;
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
   virtual ~Backend() = default;
 
   // Video: the page is 4000 bytes of character/attribute pairs, row by row. Writers change it
@@ -96,11 +113,6 @@ class Backend {
   // the end of the search.
   virtual bool FindFirst(const std::string& pattern, FoundFile& found);
   virtual bool FindNext(FoundFile& found);
-
- public:
-  Backend() = default;
-  Backend(const Backend&) = delete;
-  Backend& operator=(const Backend&) = delete;
 
  private:
   std::vector<std::string> search_results_;  // names of the search in progress

@@ -24,7 +24,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kPrinterDevice = "/dev/lp0";
-constexpr uint8_t kInsScan = 82;
 
 long long SteadyMs() {
   timespec now{};
@@ -46,10 +45,7 @@ class TerminalBackend final : public Backend {
  public:
   explicit TerminalBackend(const TerminalProfile& profile)
       : profile_(profile), writer_(!profile.colour, profile.cursor) {
-    for (int i = 0; i < kPageBytes; i += 2) {
-      page_[i] = ' ';
-      page_[i + 1] = 0x07;
-    }
+    BlankPage(page_);
     ReadWindowSize();
   }
   ~TerminalBackend() override {

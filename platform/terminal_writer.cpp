@@ -123,7 +123,7 @@ std::string CellDiffWriter::Frame(const uint8_t* page, const PageCursor& cursor)
   }
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      const int offset = ((row - 1) * kColumns + (column - 1)) * 2;
+      const int offset = CellOffset(column, row);
       const uint8_t character = page[offset];
       const uint8_t attribute = page[offset + 1];
       if (screen_known_ && shown_[offset] == character && shown_[offset + 1] == attribute) continue;

@@ -50,7 +50,7 @@ void ClearTextWindow() {
   uint8_t* page = Machine().Page();
   for (int row = s.top; row <= s.bottom; ++row) {
     for (int column = s.left; column <= s.right; ++column) {
-      uint8_t* cell = page + ((row - 1) * kColumns + (column - 1)) * 2;
+      uint8_t* cell = page + CellOffset(column, row);
       cell[0] = ' ';
       cell[1] = s.attribute;
     }

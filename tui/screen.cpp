@@ -15,7 +15,7 @@ int ValidColumn(int column) { return (column < 1 || column > platform::kColumns)
 int ValidRow(int row) { return (row < 1 || row > platform::kRows) ? 1 : row; }
 
 uint8_t* Cell(int column, int row) {
-  return platform::Machine().Page() + ((row - 1) * platform::kColumns + (column - 1)) * 2;
+  return platform::Machine().Page() + platform::CellOffset(column, row);
 }
 
 uint8_t Attribute(int foreground, int background) {

@@ -41,7 +41,7 @@ void SaveArea(SavedWindow& window, int left, int top, int right, int bottom) {
   window.size = static_cast<uint16_t>(row_bytes * (bottom - top + 1));
   for (int row = top; row <= bottom; ++row) {
     std::memcpy(window.cells.data() + (row - top) * row_bytes,
-                Screen() + ((row - 1) * platform::kColumns + (left - 1)) * 2, row_bytes);
+                Screen() + platform::CellOffset(left, row), row_bytes);
   }
   window.open = true;
 }
@@ -102,7 +102,7 @@ void DrawBox(int style, int x1, int y1, int x2, int y2, int frame_foreground,
 
 void ShadeCells(int column, int row, int count) {
   for (int i = 0; i < count; ++i) {
-    uint8_t* cell = Screen() + ((row - 1) * platform::kColumns + (column - 1 + i)) * 2;
+    uint8_t* cell = Screen() + platform::CellOffset(column + i, row);
     cell[1] &= 7;
   }
 }
@@ -137,7 +137,7 @@ void CloseWindow(SavedWindow& window) {
   if (!window.open) return;
   const int row_bytes = (window.right - window.left + 1) * 2;
   for (int row = window.top; row <= window.bottom; ++row) {
-    std::memcpy(Screen() + ((row - 1) * platform::kColumns + (window.left - 1)) * 2,
+    std::memcpy(Screen() + platform::CellOffset(window.left, row),
                 window.cells.data() + (row - window.top) * row_bytes, row_bytes);
   }
   platform::SetTextAttr(window.text_colour);

@@ -1,4 +1,4 @@
-// Plans for the engine tests and the benchmark: creditors by name and figures, settings by
+// Plans for the engine tests: creditors by name and figures, settings by
 // name, and a results area kept off the stack.
 #pragma once
 

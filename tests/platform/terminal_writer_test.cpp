@@ -25,15 +25,10 @@ std::string Visible(const std::string& bytes) {
 
 class TerminalWriterTest : public ::testing::Test {
  protected:
-  TerminalWriterTest() {
-    for (int i = 0; i < kPageBytes; i += 2) {
-      page[i] = ' ';
-      page[i + 1] = 0x07;
-    }
-  }
+  TerminalWriterTest() { platform::BlankPage(page); }
 
   void Put(int column, int row, uint8_t character, uint8_t attribute) {
-    const int offset = ((row - 1) * platform::kColumns + column - 1) * 2;
+    const int offset = platform::CellOffset(column, row);
     page[offset] = character;
     page[offset + 1] = attribute;
   }

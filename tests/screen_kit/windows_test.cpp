@@ -8,13 +8,17 @@ namespace {
 
 class WindowsTest : public HeadlessTest {
  protected:
+  // The pattern's colours: all bright, so that a shadow's dimming shows in every cell.
+  static uint8_t PatternAttribute(int column, int row) {
+    return static_cast<uint8_t>((row * 7 + column) % 128 | 0x08);
+  }
   // Fills the screen with a pattern of characters and colours, so restores can be compared.
   void FillPattern() {
     for (int row = 1; row <= 25; ++row) {
       for (int column = 1; column <= 80; ++column) {
-        uint8_t* cell = machine.Page() + ((row - 1) * 80 + column - 1) * 2;
+        uint8_t* cell = machine.Page() + platform::CellOffset(column, row);
         cell[0] = static_cast<uint8_t>('A' + (row + column) % 26);
-        cell[1] = static_cast<uint8_t>((row * 7 + column) % 128 | 0x08);
+        cell[1] = PatternAttribute(column, row);
       }
     }
   }
@@ -53,16 +57,21 @@ TEST_F(WindowsTest, ShadowedWindowGeometry) {
   // The inside is cleared in the frame colour.
   EXPECT_EQ(TextAt(l, t, r - l + 1), std::string(r - l + 1, ' '));
   EXPECT_EQ(Attr(l, t), Colour(9, 1));
-  // The shadow keeps the characters and dims them to a dark colour on black.
+  // The shadow keeps the characters and dims them to their dark colour on black.
   for (int row = t; row <= b + 1; ++row) {
     for (int column : {r + 4, r + 5}) {
-      EXPECT_EQ(Attr(column, row), Attr(column, row) & 7) << column << "," << row;
+      EXPECT_EQ(Attr(column, row), PatternAttribute(column, row) & 7) << column << "," << row;
       EXPECT_NE(TextAt(column, row, 1), " ");
     }
   }
-  EXPECT_EQ(Attr(l - 1, b + 2), Attr(l - 1, b + 2) & 7);
-  EXPECT_EQ(Attr(l - 2, b + 2), ((b + 2) * 7 + l - 2) % 128 | 8)
+  for (int column = l - 1; column <= r + 5; ++column) {
+    EXPECT_EQ(Attr(column, b + 2), PatternAttribute(column, b + 2) & 7) << column;
+  }
+  EXPECT_EQ(Attr(l - 2, b + 2), PatternAttribute(l - 2, b + 2))
       << "the shadow row starts two columns in";
+  EXPECT_EQ(Attr(r + 6, t), PatternAttribute(r + 6, t)) << "the shadow is two columns wide";
+  EXPECT_EQ(Attr(r + 4, t - 1), PatternAttribute(r + 4, t - 1))
+      << "the shadow starts one row below the top";
   tui::CloseWindow(window);
 }
 

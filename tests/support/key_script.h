@@ -18,20 +18,23 @@ inline platform::KeyCode NamedKey(std::string_view name) {
     platform::KeyCode key;
   };
   static const Named kNamed[] = {
-      {"Enter", {keys::kEnter, 28}},       {"Esc", {keys::kEsc, 1}},
-      {"Tab", {keys::kTab, 15}},           {"BS", {keys::kBackspace, 14}},
-      {"lt", {'<', 51}},                   {"ShiftTab", {0, keys::kShiftTab}},
-      {"AltP", {0, keys::kAltP}},          {"F1", {0, keys::kF1}},
-      {"F2", {0, keys::kF2}},              {"F3", {0, keys::kF3}},
-      {"F4", {0, keys::kF4}},              {"F5", {0, keys::kF5}},
-      {"F6", {0, keys::kF6}},              {"F7", {0, keys::kF7}},
-      {"F8", {0, keys::kF8}},              {"F9", {0, keys::kF9}},
-      {"F10", {0, keys::kF10}},            {"Home", {0, keys::kHome}},
-      {"Up", {0, keys::kUp}},              {"PgUp", {0, keys::kPgUp}},
-      {"Left", {0, keys::kLeft}},          {"Right", {0, keys::kRight}},
-      {"End", {0, keys::kEnd}},            {"Down", {0, keys::kDown}},
-      {"PgDn", {0, keys::kPgDn}},          {"Ins", {0, keys::kIns}},
-      {"Del", {0, keys::kDel}},            {"AltF1", {0, keys::kAltF1}},
+      {"Enter", platform::KeyOfCharacter(keys::kEnter)},
+      {"Esc", platform::KeyOfCharacter(keys::kEsc)},
+      {"Tab", platform::KeyOfCharacter(keys::kTab)},
+      {"BS", platform::KeyOfCharacter(keys::kBackspace)},
+      {"lt", platform::KeyOfCharacter('<')},
+      {"ShiftTab", {0, keys::kShiftTab}},  {"AltP", {0, keys::kAltP}},
+      {"F1", {0, keys::kF1}},              {"F2", {0, keys::kF2}},
+      {"F3", {0, keys::kF3}},              {"F4", {0, keys::kF4}},
+      {"F5", {0, keys::kF5}},              {"F6", {0, keys::kF6}},
+      {"F7", {0, keys::kF7}},              {"F8", {0, keys::kF8}},
+      {"F9", {0, keys::kF9}},              {"F10", {0, keys::kF10}},
+      {"Home", {0, keys::kHome}},          {"Up", {0, keys::kUp}},
+      {"PgUp", {0, keys::kPgUp}},          {"Left", {0, keys::kLeft}},
+      {"Right", {0, keys::kRight}},        {"End", {0, keys::kEnd}},
+      {"Down", {0, keys::kDown}},          {"PgDn", {0, keys::kPgDn}},
+      {"Ins", {0, keys::kIns}},            {"Del", {0, keys::kDel}},
+      {"AltF1", {0, keys::kAltF1}},
   };
   for (const Named& named : kNamed) {
     if (named.name == name) return named.key;

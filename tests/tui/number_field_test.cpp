@@ -14,16 +14,9 @@ constexpr int kColumn = 20, kRow = 7;
 class NumberFieldTest : public FieldEditorTest {
  protected:
   tui::NumberFieldSpec Field(Money value, int width, int decimals) {
-    tui::NumberFieldSpec field;
+    auto field = FieldAt<tui::NumberFieldSpec>(kColumn, kRow, width);
     field.value = value;
-    field.column = kColumn;
-    field.row = kRow;
-    field.width = static_cast<uint8_t>(width);
     field.decimals = static_cast<uint8_t>(decimals);
-    field.normal_foreground = 0;
-    field.normal_background = 7;
-    field.edit_foreground = 15;
-    field.edit_background = 4;
     return field;
   }
   // The cells of the field: width + 4.

@@ -13,16 +13,9 @@ constexpr int kColumn = 10, kRow = 5;
 class TextFieldTest : public FieldEditorTest {
  protected:
   tui::TextFieldSpec Field(std::string text, int width, uint8_t allow_leave = 0) {
-    tui::TextFieldSpec field;
+    auto field = FieldAt<tui::TextFieldSpec>(kColumn, kRow, width);
     field.text = std::move(text);
-    field.column = kColumn;
-    field.row = kRow;
-    field.width = static_cast<uint8_t>(width);
     field.allow_leave = allow_leave;
-    field.normal_foreground = 0;
-    field.normal_background = 7;
-    field.edit_foreground = 15;
-    field.edit_background = 4;
     return field;
   }
 };
