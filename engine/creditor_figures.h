@@ -5,8 +5,6 @@
 
 #include "shell/plan.h"
 
-constexpr Money kMonthsPerYearInPercent = 1200;  // APR in percent a year to a monthly fraction
-
 // Rows 1..RowsInUse are in use. A count past the table (only a damaged plan file could hold
 // one) must not let the engine run off its arrays.
 inline int RowsInUse(const Plan& plan) {
@@ -14,7 +12,7 @@ inline int RowsInUse(const Plan& plan) {
 }
 
 inline Money MonthlyRate(const Creditor& creditor) {
-  return creditor.APR / kMonthsPerYearInPercent;
+  return creditor.APR / kMonthlyRateDivisor;
 }
 
 // The share of the balance the minimum payment represents. The forms keep every balance in use

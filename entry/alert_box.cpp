@@ -17,5 +17,5 @@ void AlertBox(std::string_view message) {
 }
 
 Money FinanceCharge(const Creditor& creditor) {
-  return RoundToCents(creditor.APR * creditor.Balance / 1200);
+  return RoundToCents(creditor.APR * creditor.Balance / kMonthlyRateDivisor);
 }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr Money kMaxRate = 99.99;
-constexpr Money kMaxBalance = 99999.99;
 constexpr Money kMaxMonthlyCharge = 9999.99;
 constexpr Money kSmallestPayment = 0.01;  // the lower bound when there is no interest
 
@@ -44,9 +42,9 @@ CheckFailures AprFailures(const Creditor&, Money apr, CheckingForm) {
 
 CheckFailures BalanceFailures(const Creditor& row, Money balance, CheckingForm form) {
   CheckFailures failures;
-  const Money charge = row.APR * balance / 1200;  // not rounded for this check
+  const Money charge = row.APR * balance / kMonthlyRateDivisor;  // not rounded for this check
   if (balance <= 0) failures.push_back(" Balance must be greater than $0.00" + kPressEsc);
-  if (balance > kMaxBalance) {
+  if (balance > kMaxAmount) {
     failures.push_back(" Maximum Balance allowed is $99,999.99" + kPressEsc);
   }
   if (charge > kMaxMonthlyCharge) {

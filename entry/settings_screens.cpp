@@ -82,11 +82,10 @@ bool TogglesPlan(const Key& key, int current) {
 constexpr int kPledgeLeft = 18, kPledgeRight = 61, kPledgeRow = 12;
 const char* const kPledgeLabel = " Enter Pledge Money....... ";
 constexpr int kPledgeFieldColumn = kPledgeLeft + 27;
-constexpr Money kMaxPledge = 99999.99;
 
 std::string PledgeFailure(Money value) {
   if (value < 0) return " Plegde Money can not be a negative number" + kPressEsc;
-  if (value > kMaxPledge) {
+  if (value > kMaxAmount) {
     return " Plegde Money must be less than or equal to $99,999.99" + kPressEsc;
   }
   return "";

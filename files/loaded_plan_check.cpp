@@ -12,8 +12,6 @@ namespace {
 // it would be shown as more than that (100.00, 100000.00), wider than the fields the screens and
 // reports give it; the forms' own values, narrowed by any writer's 6-byte rounding, still show
 // as they were typed, so the planner's own files always pass.
-constexpr Money kMaxRate = 99.99;
-constexpr Money kMaxAmount = 99999.99;
 
 bool ShowsWithin(Money value, Money low, Money high) {
   return value >= low && RoundToCents(value) <= high;

@@ -14,6 +14,12 @@ constexpr int kPlanYears = 6;
 constexpr int kNameLength = 12;
 constexpr int kFileNameLength = 8;
 
+// The largest rate and amount a plan holds: the forms refuse anything above them.
+constexpr Money kMaxRate = 99.99;
+constexpr Money kMaxAmount = 99999.99;
+// An APR is percent a year; divided by this it is one month's fraction.
+constexpr Money kMonthlyRateDivisor = 1200;
+
 // Payoff strategies.
 constexpr uint8_t kQuickElimination = 0;
 constexpr uint8_t kHighestRate = 1;

@@ -12,8 +12,6 @@
 
 namespace plan_invariants {
 
-constexpr Money kMaxRate = 99.99;
-constexpr Money kMaxAmount = 99999.99;
 
 inline ::testing::AssertionResult RowInUseHolds(const Plan& plan, int row) {
   const Creditor& c = plan.Creditors[row];
