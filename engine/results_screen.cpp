@@ -16,12 +16,8 @@ namespace {
 
 // An empty table leaves nothing to compute or report: say so and wait for any key.
 void NoRecordsNotice() {
-  tui::SavedWindow notice;
-  tui::OpenMessageBox(notice, " There are no records to print   Press any key... ", 15, 14, 4);
-  tui::AlertBeeps();
-  uint8_t character = 0, scan = 0;
-  tui::ReadKeyCode(character, scan, 0);
-  tui::CloseWindow(notice);
+  tui::ShowMessage(" There are no records to print   Press any key... ",
+                   tui::MessageClose::kAnyKey);
 }
 
 // The report of each function key; -1 for keys that are no report key.

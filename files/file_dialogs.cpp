@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kBoxRow = tui::kMessageRow;  // the name box stands where the messages do
-constexpr int kMessageFrame = 15, kMessageText = 14, kMessageBackground = 4;
 constexpr int kQuestionFrame = 15, kQuestionText = 14, kQuestionBackground = 1;
 constexpr std::string_view kPrompt = "       Save File Name:  ";
 constexpr std::string_view kSaveStatus = " Enter the file name you wish to Save    <Esc> Abandon ";
@@ -117,14 +116,8 @@ void ConfirmOverwrite(FileOptionsState& state) {
 }
 
 void FileMessage(FileOptionsState& state, FileMessageKind kind) {
-  tui::SavedWindow window;
-  tui::OpenMessageBox(window, MessageText(kind), kMessageFrame, kMessageText, kMessageBackground);
-  tui::AlertBeeps();
-  const bool esc_only = kind == FileMessageKind::kNothingToSave;
-  uint8_t key = 0;
-  do {
-    key = ReadCharacter();
-  } while (esc_only && key != keys::kEsc);
-  tui::CloseWindow(window);
+  const uint8_t key = tui::ShowMessage(MessageText(kind), kind == FileMessageKind::kNothingToSave
+                                                              ? tui::MessageClose::kEscOnly
+                                                              : tui::MessageClose::kAnyKey);
   if (key == keys::kEsc) state.choice = FileChoice::kAbandon;
 }

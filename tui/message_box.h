@@ -19,4 +19,11 @@ int CentredLeft(int length);
 void OpenMessageBox(SavedWindow& window, std::string_view text, int frame_foreground,
                     int text_foreground, int background);
 
+enum class MessageClose { kAnyKey, kEscOnly };
+
+// A whole message: the box in white and yellow on red, three beeps, then keys are read until
+// one closes it (any key, or Esc only) and the screen is restored. Returns the character of the
+// closing key.
+uint8_t ShowMessage(std::string_view text, MessageClose close);
+
 }  // namespace tui
