@@ -43,26 +43,6 @@ DateTime HeadlessBackend::Now() {
   return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
-void HeadlessBackend::SetCursorShape(uint8_t start_line, uint8_t end_line) {
-  cursor_start_ = start_line;
-  cursor_end_ = end_line;
-}
-
-void HeadlessBackend::CursorShape(uint8_t& start_line, uint8_t& end_line) {
-  start_line = cursor_start_;
-  end_line = cursor_end_;
-}
-
-void HeadlessBackend::SetCursorPosition(int column, int row) {
-  cursor_column_ = column;
-  cursor_row_ = row;
-}
-
-void HeadlessBackend::CursorPosition(int& column, int& row) {
-  column = cursor_column_;
-  row = cursor_row_;
-}
-
 void HeadlessBackend::RunCheckpoints() {
   while (!script_.empty() && script_.front().check) {
     std::function<void()> check = std::move(script_.front().check);
@@ -169,8 +149,8 @@ std::string HeadlessBackend::Dump() const {
     out += "\n";
   }
   char cursor[96];
-  std::snprintf(cursor, sizeof cursor, "cursor at column %d row %d, lines %d-%d\n", cursor_column_,
-                cursor_row_, cursor_start_, cursor_end_);
+  std::snprintf(cursor, sizeof cursor, "cursor at column %d row %d, lines %d-%d\n", Cursor().column,
+                Cursor().row, Cursor().start_line, Cursor().end_line);
   return out + cursor;
 }
 

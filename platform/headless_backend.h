@@ -64,10 +64,6 @@ class HeadlessBackend : public Backend {
   // --- Backend ---
   uint8_t VideoMode() override { return video_mode_; }
   uint8_t* Page() override { return page_; }
-  void SetCursorShape(uint8_t start_line, uint8_t end_line) override;
-  void CursorShape(uint8_t& start_line, uint8_t& end_line) override;
-  void SetCursorPosition(int column, int row) override;
-  void CursorPosition(int& column, int& row) override;
   bool KeyWaiting() override;
   KeyCode ReadKey() override;
   void WaitForInput(int timeout_ms) override;
@@ -91,8 +87,6 @@ class HeadlessBackend : public Backend {
 
   uint8_t page_[kPageBytes];
   uint8_t video_mode_ = kColourMode;
-  uint8_t cursor_start_ = 6, cursor_end_ = 7;
-  int cursor_column_ = 1, cursor_row_ = 1;
   uint8_t keyboard_flags_ = 0;
   std::deque<Step> script_;
   long long base_seconds_ = 0;  // the clock at virtual time 0, seconds since the epoch

@@ -43,6 +43,12 @@ struct KeyCode {
   uint8_t scan = 0;
 };
 
+// Where the page's cursor is and how it looks, as the cursor services left it.
+struct PageCursor {
+  int column = 1, row = 1;  // 1-based
+  uint8_t start_line = 6, end_line = 7;
+};
+
 struct DateTime {
   int year = 2000, month = 1, day = 1;  // month 1..12, day 1..31
   int hour = 0, minute = 0, second = 0;
@@ -73,10 +79,12 @@ class Backend {
   // directly; the backend shows it when the program next waits (for a key or a delay).
   virtual uint8_t VideoMode() = 0;
   virtual uint8_t* Page() = 0;
-  virtual void SetCursorShape(uint8_t start_line, uint8_t end_line) = 0;
-  virtual void CursorShape(uint8_t& start_line, uint8_t& end_line) = 0;
-  virtual void SetCursorPosition(int column, int row) = 0;  // 1-based screen position
-  virtual void CursorPosition(int& column, int& row) = 0;
+  // The cursor is plain state that both backends keep alike; the terminal shows it with the page.
+  void SetCursorShape(uint8_t start_line, uint8_t end_line);
+  void CursorShape(uint8_t& start_line, uint8_t& end_line) const;
+  void SetCursorPosition(int column, int row);  // 1-based screen position
+  void CursorPosition(int& column, int& row) const;
+  const PageCursor& Cursor() const { return cursor_; }
 
   // Keyboard.
   virtual bool KeyWaiting() = 0;         // returns at once
@@ -115,6 +123,7 @@ class Backend {
   virtual bool FindNext(FoundFile& found);
 
  private:
+  PageCursor cursor_;
   std::vector<std::string> search_results_;  // names of the search in progress
   std::size_t search_next_ = 0;
 };

@@ -54,22 +54,6 @@ class TerminalBackend final : public Backend {
 
   uint8_t VideoMode() override { return profile_.colour ? kColourMode : kMonochromeMode; }
   uint8_t* Page() override { return page_; }
-  void SetCursorShape(uint8_t start_line, uint8_t end_line) override {
-    cursor_.start_line = start_line;
-    cursor_.end_line = end_line;
-  }
-  void CursorShape(uint8_t& start_line, uint8_t& end_line) override {
-    start_line = cursor_.start_line;
-    end_line = cursor_.end_line;
-  }
-  void SetCursorPosition(int column, int row) override {
-    cursor_.column = column;
-    cursor_.row = row;
-  }
-  void CursorPosition(int& column, int& row) override {
-    column = cursor_.column;
-    row = cursor_.row;
-  }
 
   bool KeyWaiting() override {
     pollfd keyboard{STDIN_FILENO, POLLIN, 0};
@@ -151,7 +135,7 @@ class TerminalBackend final : public Backend {
   void Present() {
     ApplyEvents(TakeTerminalEvents());
     while (!WindowLargeEnough()) WaitForLargerWindow();
-    Send(writer_.Frame(page_, cursor_));
+    Send(writer_.Frame(page_, Cursor()));
   }
 
   // Sleeps until a key arrives, a signal wants attention or the timeout passes (-1: no
@@ -251,7 +235,6 @@ class TerminalBackend final : public Backend {
   CellDiffWriter writer_;
   TerminalInput input_;
   uint8_t page_[kPageBytes];
-  PageCursor cursor_;
   uint8_t insert_flag_ = 0;
   bool sounding_ = false;
   bool console_locks_ = true;

@@ -19,12 +19,6 @@ struct CursorControls {
   std::string block;      // the insert-mode cursor
 };
 
-// Where the page's cursor is and how it looks, as the cursor services left it.
-struct PageCursor {
-  int column = 1, row = 1;  // 1-based
-  uint8_t start_line = 6, end_line = 7;
-};
-
 class CellDiffWriter {
  public:
   // A monochrome writer shows the attributes as the monochrome display does (intensity,
