@@ -11,9 +11,9 @@
 
 #include "engine/accelerated_plan.h"
 #include "engine/engine_progress.h"
-#include "engine/money.h"
+#include "plan/money.h"
 #include "engine/normal_profile.h"
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 namespace {
 

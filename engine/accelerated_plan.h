@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/engine_progress.h"
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 // Re-orders the plan's creditor table into priority order and sets every row's PaymentRatio;
 // fills the schedules, the year flags and the accelerated totals and savings of `results`

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 // Rows 1..RowsInUse are in use. A count past the table (only a damaged plan file could hold
 // one) must not let the engine run off its arrays.

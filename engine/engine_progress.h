@@ -3,7 +3,7 @@
 // benchmark listen or stay silent.
 #pragma once
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 class EngineProgress {
  public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/engine_progress.h"
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 constexpr Money kPaymentFloor = 15;
 constexpr int kNormalMonthLimit = 3000;

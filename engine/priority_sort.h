@@ -2,7 +2,7 @@
 // had, so the order before a sort is the last tie-break.
 #pragma once
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 enum class SortKey { kBalance, kAPR, kPaymentRatio };
 

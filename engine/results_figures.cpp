@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/money.h"
+#include "plan/money.h"
 #include "engine/normal_profile.h"
-#include "shell/frame.h"
+#include "plan/status_line.h"
 #include "tui/screen.h"
 
 namespace {

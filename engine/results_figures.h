@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/engine_progress.h"
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 // The two profile titles and their labels, every figure at 0 except the accelerated ones.
 void DrawResultsLabels();

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "help/help.h"
-#include "shell/frame.h"
-#include "shell/plan.h"
+#include "plan/status_line.h"
+#include "plan/plan.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/windows.h"

@@ -6,7 +6,3 @@ void AlertBox(std::string_view message) {
   // Only Esc closes the box, so a key typed ahead for the field cannot dismiss it unseen.
   tui::ShowMessage(message, tui::MessageClose::kEscOnly);
 }
-
-Money FinanceCharge(const Creditor& creditor) {
-  return RoundToCents(creditor.APR * creditor.Balance / kMonthlyRateDivisor);
-}

@@ -1,7 +1,8 @@
 #include "entry/creditor_checks.h"
 
-#include "engine/money.h"
+#include "plan/money.h"
 #include "entry/alert_box.h"
+#include "plan/finance_charge.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 using CheckFailures = std::vector<std::string>;
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/money.h"
+#include "plan/money.h"
 #include "entry/alert_box.h"
 #include "entry/creditor_checks.h"
 #include "entry/form_field.h"
 #include "help/help.h"
-#include "shell/frame.h"
-#include "shell/plan.h"
+#include "plan/status_line.h"
+#include "plan/plan.h"
 #include "tui/number_field.h"
 #include "tui/screen.h"
 #include "tui/text_field.h"

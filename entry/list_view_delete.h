@@ -1,7 +1,7 @@
 // Removing one creditor from the plan's table, as F9 in the creditor list view does.
 #pragma once
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 // Moves the records after `record` (1..CreditorCount) up by one, keeping their order, empties
 // the row that held the last record and lowers the count. Each row's PaymentRatio stays where it

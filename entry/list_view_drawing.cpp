@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/money.h"
-#include "shell/frame.h"
-#include "shell/plan.h"
+#include "plan/money.h"
+#include "plan/status_line.h"
+#include "plan/plan.h"
 #include "tui/screen.h"
 
 namespace {

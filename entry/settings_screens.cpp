@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/money.h"
+#include "plan/money.h"
 #include "entry/alert_box.h"
 #include "entry/form_field.h"
 #include "help/help.h"
-#include "shell/frame.h"
-#include "shell/plan.h"
+#include "plan/status_line.h"
+#include "plan/plan.h"
 #include "tui/keys.h"
 #include "tui/number_field.h"
 #include "tui/screen.h"

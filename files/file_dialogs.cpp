@@ -4,8 +4,8 @@
 
 #include "files/file_name_rules.h"
 #include "help/help.h"
-#include "shell/frame.h"
-#include "shell/plan.h"
+#include "plan/status_line.h"
+#include "plan/plan.h"
 #include "tui/keys.h"
 #include "tui/message_box.h"
 #include "tui/screen.h"

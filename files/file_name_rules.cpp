@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 namespace {
 

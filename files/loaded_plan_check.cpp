@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/money.h"
+#include "plan/money.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // memory it must hold nothing that would break the planner.
 #pragma once
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 // The settings index the month names, plan texts and strategy names: StartMonth 1..12,
 // LiquidationPlan 1..2, PayoffStrategy 0..2. Every amount is finite. The named rows are rows 1 to

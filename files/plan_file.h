@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 enum class SaveResult : uint8_t {
   kSaved,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/money.h"
+#include "plan/money.h"
 #include "files/loaded_plan_check.h"
 
 using namespace plan_record;

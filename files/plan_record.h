@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 constexpr std::size_t kPlanRecordSize = 1122;
 using PlanRecord = std::array<uint8_t, kPlanRecordSize>;

@@ -1,9 +1,7 @@
 #include "shell/frame.h"
 
-#include <cctype>
 #include <string>
 
-#include "shell/plan.h"
 #include "platform/text_window.h"
 #include "tui/screen.h"
 
@@ -73,20 +71,3 @@ void DrawProgramFrame(int line_style) {
 }
 
 void RemoveProgramFrame() { tui::CloseWindow(frame_window); }
-
-void ClearStatusLine() { tui::WriteAt(4, 24, 0, 0, std::string(75, ' ')); }
-
-void ShowStatusText(std::string_view text) {
-  ClearStatusLine();
-  tui::WriteCentred(24, 7, 0, text);
-}
-
-void ShowFileName() {
-  auto& name = ThePlan().CurrentFileName;
-  char* chars = name.Data();
-  for (std::size_t i = 0; i < name.Length(); ++i) {
-    chars[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(chars[i])));
-  }
-  tui::WriteAt(11, 2, kTitleColour, 0, "        ");
-  tui::WriteAt(11, 2, kTitleColour, 0, name.View());
-}

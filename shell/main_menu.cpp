@@ -11,7 +11,7 @@
 #include "entry/settings_screens.h"
 #include "files/file_options.h"
 #include "help/help.h"
-#include "shell/frame.h"
+#include "plan/status_line.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/windows.h"

@@ -5,8 +5,10 @@
 #include "reports/reports.h"
 #include "shell/frame.h"
 #include "shell/main_menu.h"
-#include "shell/plan.h"
+#include "plan/new_plan.h"
+#include "plan/plan.h"
 #include "title/title_animation.h"
+#include "tui/field_editing.h"
 #include "tui/idle.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
@@ -22,6 +24,7 @@ int RunPlanner() {
   LoadPrinterSettings();
   TitleAnimation();
   HelpModuleStartup();
+  tui::SetFieldHelp(ShowFieldHelp);
   ReportModuleStartup();
 
   tui::CursorHide();

@@ -1,10 +1,9 @@
 #include "tui/field_editing.h"
 
-#include "help/help.h"
 #include "platform/platform.h"
+#include "tui/exit_keys.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
-#include "tui/text_field.h"
 
 namespace tui {
 namespace {
@@ -13,7 +12,11 @@ constexpr std::size_t kMaxFieldText = 80;
 
 bool IsPrintable(uint8_t character) { return character >= 32 && character <= 126; }
 
+FieldHelp field_help = nullptr;
+
 }  // namespace
+
+void SetFieldHelp(FieldHelp show_help) { field_help = show_help; }
 
 FieldEditing::FieldEditing(const FieldPlacement& placement, std::string text)
     : placement_(placement), text_(std::move(text)) {
@@ -143,8 +146,9 @@ void FieldEditing::DeleteUnderCursor() {
 }
 
 void FieldEditing::ShowHelp() {
+  if (field_help == nullptr) return;
   CursorHide();
-  ShowFieldHelp(placement_.help_context);
+  field_help(placement_.help_context);
   ShowCursorShape();
   // A help page restores the cursor relative to its own text window, which need not contain
   // the field; put it back on the field.

@@ -9,6 +9,11 @@
 
 namespace tui {
 
+// What F1 in a field shows: the program installs its help pages here, so the editors need not
+// know them. Without one, F1 in a field does nothing.
+using FieldHelp = void (*)(uint8_t help_context);
+void SetFieldHelp(FieldHelp show_help);
+
 struct FieldPlacement {
   int column = 1, row = 1;
   int cells = 1;  // blanked by every redraw and recoloured when the edit ends

@@ -48,15 +48,15 @@ void TypeNumberCharacter(FieldEditing& editing, char character, int width) {
 }
 
 // The text read as a number and rounded to the field's decimals through its own text form.
-// ValueOfText reads "-0.00" as plain zero, so no negative zero reaches the plan.
-Money ReadRounded(const std::string& text, int decimals) {
-  return ValueOfText(MoneyText(ValueOfText(text), 0, decimals));
+// RealValue reads "-0.00" as plain zero, so no negative zero reaches the plan.
+double ReadRounded(const std::string& text, int decimals) {
+  return platform::RealValue(platform::RealText(platform::RealValue(text), 0, decimals));
 }
 
 }  // namespace
 
-std::string EntryText(Money value, int decimals) {
-  std::string text = MoneyText(value, 0, decimals);
+std::string EntryText(double value, int decimals) {
+  std::string text = platform::RealText(value, 0, decimals);
   const std::size_t point = text.find('.');
   if (point == std::string::npos) return text;
   if (point >= 1) {
@@ -83,7 +83,7 @@ void EditNumberField(NumberFieldSpec& field) {
     return;
   }
   field.value = ReadRounded(editing.text(), decimals);
-  editing.Finish(MoneyText(field.value, 0, decimals));
+  editing.Finish(platform::RealText(field.value, 0, decimals));
 }
 
 }  // namespace tui

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/money.h"
+#include "platform/real_text.h"
 #include "tui/text_field.h"
 
 namespace tui {
 
 struct NumberFieldSpec {
-  Money value = 0;             // in: shown at entry; out: read back from the text, rounded to
+  double value = 0;            // in: shown at entry; out: read back from the text, rounded to
                                // `decimals` (unchanged after Esc)
   uint8_t exit_key = 0;        // out: an ExitKey
   uint8_t allow_leave = 0;     // 1: Tab, Shift-Tab, Up and Down end the edit
@@ -25,7 +25,7 @@ struct NumberFieldSpec {
 
 void EditNumberField(NumberFieldSpec& field);
 
-// The text a value is edited as: MoneyText with the field's decimals, tidied (.75, 234.5, 12, 0).
-std::string EntryText(Money value, int decimals);
+// The text a value is edited as: RealText with the field's decimals, tidied (.75, 234.5, 12, 0).
+std::string EntryText(double value, int decimals);
 
 }  // namespace tui

@@ -4,19 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace tui {
+#include "tui/exit_keys.h"
 
-// How an edit ended: the character or scan code of the key.
-enum ExitKey : uint8_t {
-  kExitNone = 0,  // set by callers to ask a field again after a rejected value
-  kExitTab = 9,
-  kExitEnter = 13,
-  kExitShiftTab = 15,
-  kExitEsc = 27,
-  kExitF7 = 65,
-  kExitUp = 72,
-  kExitDown = 80,
-};
+namespace tui {
 
 struct TextFieldSpec {
   std::string text;            // in: shown at entry; out: the edited text (at most 80 characters)

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/money.h"
-#include "shell/plan.h"
+#include "plan/money.h"
+#include "plan/plan.h"
 
 struct CreditorFigures {
   const char* name;

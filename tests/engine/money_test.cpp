@@ -1,4 +1,4 @@
-#include "engine/money.h"
+#include "plan/money.h"
 
 #include <gtest/gtest.h>
 

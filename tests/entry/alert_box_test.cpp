@@ -1,4 +1,5 @@
 #include "entry/alert_box.h"
+#include "plan/finance_charge.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/plan.h"
+#include "plan/new_plan.h"
+#include "plan/plan.h"
 #include "support/headless_test.h"
 #include "support/key_script.h"
 

@@ -7,7 +7,7 @@
 
 #include "entry/list_view_drawing.h"
 #include "shell/frame.h"
-#include "shell/plan.h"
+#include "plan/plan.h"
 #include "support/headless_test.h"
 #include "support/key_script.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "entry/alert_box.h"
+#include "plan/finance_charge.h"
 #include "entry/creditor_list_view.h"
 #include "entry/record_update_form.h"
 #include "list_view_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "entry/record_update_form.h"
 #include "shell/frame.h"
-#include "shell/plan.h"
+#include "plan/plan.h"
 #include "support/headless_test.h"
 #include "support/key_script.h"
 #include "tui/screen.h"

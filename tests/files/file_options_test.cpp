@@ -9,7 +9,7 @@
 #include "files/plan_fixtures.h"
 #include "files/plan_record.h"
 #include "files/temp_directory.h"
-#include "shell/plan.h"
+#include "plan/plan.h"
 #include "support/headless_test.h"
 
 namespace {

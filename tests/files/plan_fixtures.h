@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/plan.h"
+#include "plan/plan.h"
 
 namespace plan_fixtures {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/money.h"
+#include "plan/money.h"
 #include "files/plan_fixtures.h"
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include "shell/main_menu.h"
 #include "shell/frame.h"
-#include "shell/plan.h"
+#include "plan/new_plan.h"
+#include "plan/plan.h"
+#include "plan/status_line.h"
 #include "shell/planner.h"
 #include "support/headless_test.h"
 #include "tui/screen.h"

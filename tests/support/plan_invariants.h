@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "engine/money.h"
+#include "plan/money.h"
 #include "entry/alert_box.h"
-#include "shell/plan.h"
+#include "plan/finance_charge.h"
+#include "plan/plan.h"
 
 namespace plan_invariants {
 

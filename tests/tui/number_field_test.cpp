@@ -13,7 +13,7 @@ constexpr int kColumn = 20, kRow = 7;
 
 class NumberFieldTest : public FieldEditorTest {
  protected:
-  tui::NumberFieldSpec Field(Money value, int width, int decimals) {
+  tui::NumberFieldSpec Field(double value, int width, int decimals) {
     auto field = FieldAt<tui::NumberFieldSpec>(kColumn, kRow, width);
     field.value = value;
     field.decimals = static_cast<uint8_t>(decimals);
@@ -28,7 +28,7 @@ class NumberFieldTest : public FieldEditorTest {
 
 TEST(EntryTextTest, TidiesTheValueForEditing) {
   const struct {
-    Money value;
+    double value;
     int decimals;
     const char* text;
   } cases[] = {
@@ -45,11 +45,11 @@ TEST(EntryTextTest, TidiesTheValueForEditing) {
 TEST_F(NumberFieldTest, KeyTable) {
   struct Case {
     const char* name;
-    Money value;
+    double value;
     int width, decimals;
     bool insert;
     const char* keys;
-    Money result;
+    double result;
     const char* shown;  // the field's text after the edit
     int exit_key;
     int beeps;

@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/real_text.h"
+
 using Money = double;
 
-// The decimal text of a value: the first 12 significant digits (the rest dropped), rounded half
-// away from zero at the last of `decimals` decimals, blanks in front up to `width`.
-std::string MoneyText(Money value, int width, int decimals);
+// The run time's decimal text of a value (see platform::RealText).
+inline std::string MoneyText(Money value, int width, int decimals) {
+  return platform::RealText(value, width, decimals);
+}
 // MoneyText(value, 0, 2) read back as a number.
 Money RoundToCents(Money value);
 // 13 characters, right-aligned, thousands commas where they fit.
@@ -19,9 +22,8 @@ std::string FormatAmount(Money value);
 // 13 characters; the whole month count's last digit falls under FormatAmount's units digit.
 std::string FormatMonths(Money value);
 
-// Reads a number as the field editors do: leading blanks, an optional sign ("+", "-" or a
-// blank), digits, optionally a point and digits. Empty or malformed text reads as 0.
-Money ValueOfText(std::string_view text);
+// Reads a number as the field editors do (see platform::RealValue).
+inline Money ValueOfText(std::string_view text) { return platform::RealValue(text); }
 
 using StoredMoney = std::array<uint8_t, 6>;
 StoredMoney ToBytes(Money value);

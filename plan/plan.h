@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/money.h"
-#include "shell/short_string.h"
+#include "plan/money.h"
+#include "plan/short_string.h"
 
 constexpr int kMaxCreditors = 30;
 constexpr int kLastMonth = 72;
@@ -66,6 +66,3 @@ struct Results {
 // The program's plan and results; static for the whole run.
 Plan& ThePlan();
 Results& TheResults();
-
-// Gives the plan its defaults (start month: the month after today's) and shows the file name.
-void ResetPlan();

@@ -1,17 +1,8 @@
-#include "shell/plan.h"
+#include "plan/new_plan.h"
 
+#include "plan/plan.h"
+#include "plan/status_line.h"
 #include "platform/platform.h"
-#include "shell/frame.h"
-
-Plan& ThePlan() {
-  static Plan plan;
-  return plan;
-}
-
-Results& TheResults() {
-  static Results results;
-  return results;
-}
 
 void ResetPlan() {
   Plan& plan = ThePlan();

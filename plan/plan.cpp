@@ -1,0 +1,11 @@
+#include "plan/plan.h"
+
+Plan& ThePlan() {
+  static Plan plan;
+  return plan;
+}
+
+Results& TheResults() {
+  static Results results;
+  return results;
+}

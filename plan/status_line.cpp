@@ -1,0 +1,30 @@
+#include "plan/status_line.h"
+
+#include <cctype>
+#include <string>
+
+#include "plan/plan.h"
+#include "tui/screen.h"
+
+namespace {
+
+constexpr int kFileNameColour = 14;  // yellow, as the frame's title
+
+}  // namespace
+
+void ClearStatusLine() { tui::WriteAt(4, 24, 0, 0, std::string(75, ' ')); }
+
+void ShowStatusText(std::string_view text) {
+  ClearStatusLine();
+  tui::WriteCentred(24, 7, 0, text);
+}
+
+void ShowFileName() {
+  auto& name = ThePlan().CurrentFileName;
+  char* chars = name.Data();
+  for (std::size_t i = 0; i < name.Length(); ++i) {
+    chars[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(chars[i])));
+  }
+  tui::WriteAt(11, 2, kFileNameColour, 0, "        ");
+  tui::WriteAt(11, 2, kFileNameColour, 0, name.View());
+}

@@ -1,0 +1,11 @@
+// The frame's status line (row 24) and file-name field (row 2), which every screen writes.
+#pragma once
+
+#include <string_view>
+
+// Blanks columns 4 to 78 of row 24.
+void ClearStatusLine();
+// Clears the status line and shows a prompt or key line centred on it in light grey.
+void ShowStatusText(std::string_view text);
+// Upper-cases the plan's file name in place and shows it at column 11 of row 2.
+void ShowFileName();
