@@ -9,6 +9,7 @@ checks=(
   "cmake:/usr/bin/cmake"
   "make:/usr/bin/make"
   "pkg-config:/usr/bin/pkg-config"
+  "python3:/usr/bin/python3"
   "libncurses-dev:/usr/include/term.h"
   "libgtest-dev:/usr/include/gtest/gtest.h"
   "libgmock-dev:/usr/include/gmock/gmock.h"
