@@ -15,6 +15,8 @@ checks=(
   "libgmock-dev:/usr/include/gmock/gmock.h"
   "libbenchmark-dev:/usr/include/benchmark/benchmark.h"
   "libvterm-dev:/usr/include/vterm.h"
+  "scdoc:/usr/bin/scdoc"
+  "mandoc:/usr/bin/mandoc"
 )
 
 missing=()
