@@ -29,17 +29,17 @@ int IoResultOfErrno(int error) {
 
 }  // namespace
 
-int Backend::CreateFile(const std::string& name, int& handle) {
+int DiskFiles::CreateFile(const std::string& name, int& handle) {
   handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   return handle < 0 ? IoResultOfErrno(errno) : kIoOk;
 }
 
-int Backend::OpenFile(const std::string& name, int& handle) {
+int DiskFiles::OpenFile(const std::string& name, int& handle) {
   handle = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   return handle < 0 ? IoResultOfErrno(errno) : kIoOk;
 }
 
-int Backend::ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) {
+int DiskFiles::ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) {
   got = 0;
   while (got < wanted) {
     const ssize_t n = ::read(handle, bytes + got, wanted - got);
@@ -51,7 +51,7 @@ int Backend::ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_
   return kIoOk;
 }
 
-int Backend::WriteFile(int handle, const uint8_t* bytes, std::size_t count) {
+int DiskFiles::WriteFile(int handle, const uint8_t* bytes, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::write(handle, bytes + done, count - done);
@@ -62,29 +62,29 @@ int Backend::WriteFile(int handle, const uint8_t* bytes, std::size_t count) {
   return kIoOk;
 }
 
-int Backend::FlushFile(int handle) { return ::fsync(handle) == 0 ? kIoOk : IoResultOfErrno(errno); }
+int DiskFiles::FlushFile(int handle) { return ::fsync(handle) == 0 ? kIoOk : IoResultOfErrno(errno); }
 
-int Backend::CloseFile(int handle) { return ::close(handle) == 0 ? kIoOk : IoResultOfErrno(errno); }
+int DiskFiles::CloseFile(int handle) { return ::close(handle) == 0 ? kIoOk : IoResultOfErrno(errno); }
 
-int Backend::RenameFile(const std::string& from, const std::string& to) {
+int DiskFiles::RenameFile(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0 ? kIoOk : IoResultOfErrno(errno);
 }
 
-int Backend::DeleteFile(const std::string& name) {
+int DiskFiles::DeleteFile(const std::string& name) {
   return ::unlink(name.c_str()) == 0 ? kIoOk : IoResultOfErrno(errno);
 }
 
-bool Backend::FileExists(const std::string& name) {
+bool DiskFiles::FileExists(const std::string& name) {
   struct stat info {};
   return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool Backend::FileReadOnly(const std::string& name) {
+bool DiskFiles::FileReadOnly(const std::string& name) {
   struct stat info {};
   return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
 }
 
-bool Backend::FindFirst(const std::string& pattern, FoundFile& found) {
+bool DiskFiles::FindFirst(const std::string& pattern, FoundFile& found) {
   search_results_.clear();
   search_next_ = 0;
   DIR* directory = ::opendir(".");
@@ -99,7 +99,7 @@ bool Backend::FindFirst(const std::string& pattern, FoundFile& found) {
   return FindNext(found);
 }
 
-bool Backend::FindNext(FoundFile& found) {
+bool DiskFiles::FindNext(FoundFile& found) {
   if (search_next_ >= search_results_.size()) return false;
   found.name = search_results_[search_next_++];
   return true;

@@ -112,12 +112,65 @@ void HeadlessBackend::FailFileWritesAfter(std::size_t bytes, int io_result) {
   file_fault_ = io_result;
 }
 
+void HeadlessBackend::FailFileCall(FileCall call, int io_result) {
+  file_call_faults_[static_cast<int>(call)] = io_result;
+}
+
+int HeadlessBackend::Fault(FileCall call) const {
+  return file_call_faults_[static_cast<int>(call)];
+}
+
+int HeadlessBackend::CreateFile(const std::string& name, int& handle) {
+  handle = -1;
+  const int fault = Fault(FileCall::kCreate);
+  return fault != kIoOk ? fault : DiskFiles::CreateFile(name, handle);
+}
+
+int HeadlessBackend::OpenFile(const std::string& name, int& handle) {
+  handle = -1;
+  const int fault = Fault(FileCall::kOpen);
+  return fault != kIoOk ? fault : DiskFiles::OpenFile(name, handle);
+}
+
+int HeadlessBackend::ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) {
+  got = 0;
+  const int fault = Fault(FileCall::kRead);
+  return fault != kIoOk ? fault : DiskFiles::ReadFile(handle, bytes, wanted, got);
+}
+
 int HeadlessBackend::WriteFile(int handle, const uint8_t* bytes, std::size_t count) {
+  const int fault = Fault(FileCall::kWrite);
+  if (fault != kIoOk) return fault;
   const std::size_t accepted = std::min(count, file_budget_);
-  const int result = Backend::WriteFile(handle, bytes, accepted);
+  const int result = DiskFiles::WriteFile(handle, bytes, accepted);
   if (result != kIoOk) return result;
   if (file_budget_ != SIZE_MAX) file_budget_ -= accepted;
   return accepted < count ? file_fault_ : kIoOk;
+}
+
+int HeadlessBackend::FlushFile(int handle) {
+  const int fault = Fault(FileCall::kFlush);
+  return fault != kIoOk ? fault : DiskFiles::FlushFile(handle);
+}
+
+int HeadlessBackend::CloseFile(int handle) {
+  const int result = DiskFiles::CloseFile(handle);  // a test must not leak the handle
+  const int fault = Fault(FileCall::kClose);
+  return fault != kIoOk ? fault : result;
+}
+
+int HeadlessBackend::RenameFile(const std::string& from, const std::string& to) {
+  const int fault = Fault(FileCall::kRename);
+  return fault != kIoOk ? fault : DiskFiles::RenameFile(from, to);
+}
+
+int HeadlessBackend::DeleteFile(const std::string& name) {
+  const int fault = Fault(FileCall::kDelete);
+  return fault != kIoOk ? fault : DiskFiles::DeleteFile(name);
+}
+
+bool HeadlessBackend::FindFirst(const std::string& pattern, FoundFile& found) {
+  return Fault(FileCall::kScan) == kIoOk && DiskFiles::FindFirst(pattern, found);
 }
 
 std::string HeadlessBackend::TextAt(int column, int row, int length) const {

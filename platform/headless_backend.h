@@ -1,6 +1,6 @@
 // A machine without a terminal, for tests: keys come from a script with checkpoints between
 // them, time is virtual (delays and idle waits advance it, nothing sleeps), tones and printer
-// bytes are recorded, and faults can be injected into the printer and file writes.
+// bytes are recorded, and faults can be injected into the printer and every file service.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,10 @@ class ScriptExhausted : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The file services a test can make fail, one by one.
+enum class FileCall { kCreate, kOpen, kRead, kWrite, kFlush, kClose, kRename, kDelete, kScan };
+constexpr int kFileCallKinds = static_cast<int>(FileCall::kScan) + 1;
 
 struct Tone {
   int hertz;            // 0: silence
@@ -54,6 +58,9 @@ class HeadlessBackend : public Backend {
   void FailPrinterAfter(std::size_t bytes, int io_result);
   // File writes accept `bytes` more bytes in all and then report `io_result`.
   void FailFileWritesAfter(std::size_t bytes, int io_result);
+  // Every later call of this kind reports `io_result` without touching the disk, except that a
+  // failing close still gives the handle back. A failing scan lists nothing.
+  void FailFileCall(FileCall call, int io_result);
 
   // --- the screen ---
   std::string RowText(int row) const;  // 80 characters as stored
@@ -74,7 +81,15 @@ class HeadlessBackend : public Backend {
   void NoSound() override;
   std::string ProgramPath() override { return program_path_; }
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override;
+  int CreateFile(const std::string& name, int& handle) override;
+  int OpenFile(const std::string& name, int& handle) override;
+  int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) override;
   int WriteFile(int handle, const uint8_t* bytes, std::size_t count) override;
+  int FlushFile(int handle) override;
+  int CloseFile(int handle) override;
+  int RenameFile(const std::string& from, const std::string& to) override;
+  int DeleteFile(const std::string& name) override;
+  bool FindFirst(const std::string& pattern, FoundFile& found) override;
 
  private:
   struct Step {
@@ -82,6 +97,7 @@ class HeadlessBackend : public Backend {
     std::function<void()> check;  // set for a checkpoint
   };
   void RunCheckpoints();
+  int Fault(FileCall call) const;  // the result injected for this kind of call
   [[noreturn]] void Exhausted(const char* where);
   void EndTone();
 
@@ -98,6 +114,7 @@ class HeadlessBackend : public Backend {
   int printer_fault_ = kIoOk;
   std::size_t file_budget_ = SIZE_MAX;
   int file_fault_ = kIoOk;
+  int file_call_faults_[kFileCallKinds] = {};  // by FileCall; kIoOk: the call works
 };
 
 }  // namespace platform

@@ -18,22 +18,28 @@ Backend& Machine() {
 
 void Install(Backend* backend) { installed = backend; }
 
-void Backend::SetCursorShape(uint8_t start_line, uint8_t end_line) {
+Display& TheDisplay() { return Machine(); }
+Keyboard& TheKeyboard() { return Machine(); }
+ClockAndSound& TheClock() { return Machine(); }
+Printer& ThePrinter() { return Machine(); }
+Files& TheFiles() { return Machine(); }
+
+void Display::SetCursorShape(uint8_t start_line, uint8_t end_line) {
   cursor_.start_line = start_line;
   cursor_.end_line = end_line;
 }
 
-void Backend::CursorShape(uint8_t& start_line, uint8_t& end_line) const {
+void Display::CursorShape(uint8_t& start_line, uint8_t& end_line) const {
   start_line = cursor_.start_line;
   end_line = cursor_.end_line;
 }
 
-void Backend::SetCursorPosition(int column, int row) {
+void Display::SetCursorPosition(int column, int row) {
   cursor_.column = column;
   cursor_.row = row;
 }
 
-void Backend::CursorPosition(int& column, int& row) const {
+void Display::CursorPosition(int& column, int& row) const {
   column = cursor_.column;
   row = cursor_.row;
 }

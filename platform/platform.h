@@ -68,69 +68,135 @@ struct FoundFile {
   std::string name;  // the name as stored on disk
 };
 
-class Backend {
- public:
-  Backend() = default;
-  Backend(const Backend&) = delete;
-  Backend& operator=(const Backend&) = delete;
-  virtual ~Backend() = default;
+// The machine's services, one small interface per concern, so that code and tests can name the
+// one they need. Every backend provides all five.
 
-  // Video: the page is 4000 bytes of character/attribute pairs, row by row. Writers change it
-  // directly; the backend shows it when the program next waits (for a key or a delay).
+// The page is 4000 bytes of character/attribute pairs, row by row. Writers change it directly;
+// the backend shows it when the program next waits (for a key or a delay).
+class Display {
+ public:
   virtual uint8_t VideoMode() = 0;
   virtual uint8_t* Page() = 0;
-  // The cursor is plain state that both backends keep alike; the terminal shows it with the page.
+  // The cursor is plain state that every backend keeps alike; the terminal shows it with the
+  // page.
   void SetCursorShape(uint8_t start_line, uint8_t end_line);
   void CursorShape(uint8_t& start_line, uint8_t& end_line) const;
   void SetCursorPosition(int column, int row);  // 1-based screen position
   void CursorPosition(int& column, int& row) const;
   const PageCursor& Cursor() const { return cursor_; }
 
-  // Keyboard.
-  virtual bool KeyWaiting() = 0;         // returns at once
-  virtual KeyCode ReadKey() = 0;         // waits when nothing is waiting
+ protected:
+  ~Display() = default;
+
+ private:
+  PageCursor cursor_;
+};
+
+class Keyboard {
+ public:
+  virtual bool KeyWaiting() = 0;  // returns at once
+  virtual KeyCode ReadKey() = 0;  // waits when nothing is waiting
   virtual void WaitForInput(int timeout_ms) = 0;  // sleeps until input or timeout, never spins
   virtual uint8_t KeyboardFlags() = 0;
 
-  // Time, sound, identity.
+ protected:
+  ~Keyboard() = default;
+};
+
+class ClockAndSound {
+ public:
   virtual DateTime Now() = 0;
   virtual void Delay(int milliseconds) = 0;
   virtual void Sound(int hertz) = 0;
   virtual void NoSound() = 0;
-  virtual std::string ProgramPath() = 0;
 
-  // Printer channel: raw bytes; the result is an input/output result.
+ protected:
+  ~ClockAndSound() = default;
+};
+
+// Raw bytes; the result is an input/output result.
+class Printer {
+ public:
   virtual int PrinterWrite(const uint8_t* bytes, std::size_t count) = 0;
 
-  // File services on the current directory; every call returns an input/output result.
-  // Handles are small positive integers.
-  virtual int CreateFile(const std::string& name, int& handle);  // creates or truncates
-  virtual int OpenFile(const std::string& name, int& handle);    // for reading
-  virtual int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got);
-  virtual int WriteFile(int handle, const uint8_t* bytes, std::size_t count);
-  virtual int FlushFile(int handle);                              // to the disk itself
-  virtual int CloseFile(int handle);
-  virtual int RenameFile(const std::string& from, const std::string& to);
-  virtual int DeleteFile(const std::string& name);
-  virtual bool FileExists(const std::string& name);  // an ordinary file of exactly this name
+ protected:
+  ~Printer() = default;
+};
+
+// File services on the current directory; every call returns an input/output result. Handles
+// are small positive integers.
+class Files {
+ public:
+  virtual int CreateFile(const std::string& name, int& handle) = 0;  // creates or truncates
+  virtual int OpenFile(const std::string& name, int& handle) = 0;    // for reading
+  virtual int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) = 0;
+  virtual int WriteFile(int handle, const uint8_t* bytes, std::size_t count) = 0;
+  virtual int FlushFile(int handle) = 0;  // to the disk itself
+  virtual int CloseFile(int handle) = 0;
+  virtual int RenameFile(const std::string& from, const std::string& to) = 0;
+  virtual int DeleteFile(const std::string& name) = 0;
+  virtual bool FileExists(const std::string& name) = 0;  // an ordinary file of exactly this name
   // An ordinary file of exactly this name that its owner may not write (DOS's read-only
   // attribute): replacing it would overrule that protection.
-  virtual bool FileReadOnly(const std::string& name);
+  virtual bool FileReadOnly(const std::string& name) = 0;
   // Lists the ordinary, non-hidden files of the current directory whose names match the
-  // pattern ("*.TQL"), letters compared without regard to case. FindNext returns false at
-  // the end of the search.
-  virtual bool FindFirst(const std::string& pattern, FoundFile& found);
-  virtual bool FindNext(FoundFile& found);
+  // pattern ("*.TQL"), letters compared without regard to case. FindNext returns false at the
+  // end of the search; a directory that cannot be read lists nothing.
+  virtual bool FindFirst(const std::string& pattern, FoundFile& found) = 0;
+  virtual bool FindNext(FoundFile& found) = 0;
+  // Where the running program's own file is.
+  virtual std::string ProgramPath() = 0;
+
+ protected:
+  ~Files() = default;
+};
+
+// The files of the real disk, through the operating system.
+class DiskFiles : public Files {
+ public:
+  int CreateFile(const std::string& name, int& handle) override;
+  int OpenFile(const std::string& name, int& handle) override;
+  int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) override;
+  int WriteFile(int handle, const uint8_t* bytes, std::size_t count) override;
+  int FlushFile(int handle) override;
+  int CloseFile(int handle) override;
+  int RenameFile(const std::string& from, const std::string& to) override;
+  int DeleteFile(const std::string& name) override;
+  bool FileExists(const std::string& name) override;
+  bool FileReadOnly(const std::string& name) override;
+  bool FindFirst(const std::string& pattern, FoundFile& found) override;
+  bool FindNext(FoundFile& found) override;
+
+ protected:
+  ~DiskFiles() = default;
 
  private:
-  PageCursor cursor_;
   std::vector<std::string> search_results_;  // names of the search in progress
   std::size_t search_next_ = 0;
 };
 
-// The backend in use. Exactly one is installed for the life of a program or test.
+// A whole machine: every backend is one, with the disk's files unless it overrides them.
+class Backend : public Display,
+                public Keyboard,
+                public ClockAndSound,
+                public Printer,
+                public DiskFiles {
+ public:
+  Backend() = default;
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+  virtual ~Backend() = default;
+};
+
+// The backend in use. Exactly one is installed for the life of a program or test; Machine()
+// gives all of it, the others one concern each.
 Backend& Machine();
 void Install(Backend* backend);
+Display& TheDisplay();
+Keyboard& TheKeyboard();
+ClockAndSound& TheClock();
+Printer& ThePrinter();
+Files& TheFiles();
 
 // Matches a name against a pattern of "*" and "?" wildcards, letters without regard to case.
 bool MatchesPattern(const std::string& pattern, const std::string& name);
