@@ -1,8 +1,80 @@
 #include "reports/reports.h"
 
-// The reports, the viewer and the printer are not written yet; these steps keep their places
-// in the start-up sequence and do nothing.
-void ShowReports(uint8_t) {}
-void OpenPrinterChannel() {}
-void LoadPrinterSettings() {}
-void ReportModuleStartup() {}
+#include "plan/status_line.h"
+#include "platform/memory.h"
+#include "reports/printer_channel.h"
+#include "reports/report_selection.h"
+#include "reports/report_sink.h"
+#include "reports/report_viewer.h"
+#include "tui/screen.h"
+#include "tui/windows.h"
+
+namespace {
+
+constexpr int kTextColour = 11;  // light cyan on black
+constexpr char kKeyHint[] =
+    "<F1> Help    \x18 \x19 \x1A \x1B  <Pgup>  <Pgdn>  <Home>  <End>  <Alt><P> To Print";
+
+void ReportMemoryNotice() {
+  tui::SavedWindow window;
+  tui::OpenShadowWindow(window, 1, 11, 12, 69, 15, 15, 4, 15, 4, "");
+  tui::WriteAt(11, 12, 14, 4, "There was not enough memory available for all the report(s)");
+  tui::WriteAt(11, 13, 14, 4, "  Press any key to view the information that is available  ");
+  tui::WriteAt(11, 15, 14, 4, "Note:  This will not effect the printing of the report(s)  ");
+  uint8_t character = 0, scan = 0;
+  tui::ReadKeyCode(character, scan, 0);
+  tui::CloseWindow(window);
+}
+
+void SendToPrinter(const ReportKind& report) {
+  tui::SavedWindow box;
+  const int right = 12 + static_cast<int>(report.sending_text.size()) - 1;
+  tui::OpenShadowWindow(box, 1, 12, 7, right, 7, 14, 4, 14, 4, "");
+  tui::WriteAt(12, 7, 15, 4, report.sending_text);
+  report.generate(kToPrinter);
+  tui::CloseWindow(box);
+}
+
+// The reports are generated afresh for the printer, so they are whole even when the store ran
+// out of memory. A job the printer channel reports as failed at its end (a spooler that gave
+// up) is offered once more as a whole.
+void PrintReports(uint8_t selection) {
+  ReportState& state = TheReportState();
+  for (;;) {
+    state.OutputStopped = false;
+    for (const ReportKind* report : ReportsOf(selection)) {
+      if (state.OutputStopped) break;
+      SendToPrinter(*report);
+    }
+    const bool aborted = state.OutputStopped;
+    if (EndPrintJob() == 0 || aborted) return;
+    PrinterErrorPrompt();
+    if (state.OutputStopped) return;
+  }
+}
+
+}  // namespace
+
+void ReportModuleStartup() { ResetReportState(); }
+
+void ShowReports(uint8_t selection) {
+  tui::CursorHide();
+  ClearReportStore();
+  tui::SavedWindow window;
+  tui::OpenWindow(window, 0, 5, 5, 76, 21, kTextColour, 0, kTextColour, 0, "");
+  tui::WriteCentred(13, kTextColour, 0, "Formatting Report for Screen Viewing");
+  tui::WriteCentred(14, kTextColour, 0, "Please Stand By...");
+  ShowStatusText(kKeyHint);
+
+  ReportState& state = TheReportState();
+  state.OutputStopped = false;
+  const platform::MemoryMark mark = platform::Mark();
+  for (const ReportKind* report : ReportsOf(selection)) report->generate(kToReportStore);
+  if (state.OutputStopped) ReportMemoryNotice();
+  const bool print = ReportViewer();
+  ClearReportStore();
+  platform::Release(mark);
+
+  if (print) PrintReports(selection);
+  tui::CloseWindow(window);
+}

@@ -1,7 +1,9 @@
-// The reports reached from the results screen.
+// The reports reached from the results screen, and the report module's start-up.
 #pragma once
 
 #include <cstdint>
+
+#include "reports/printer_settings.h"  // the printer's start-up steps come with the reports
 
 // Report selections handed over by the results screen.
 constexpr uint8_t kPaymentScheduleReport = 0;
@@ -9,10 +11,10 @@ constexpr uint8_t kBalanceReport = 1;
 constexpr uint8_t kPriorityReport = 2;
 constexpr uint8_t kAllReports = 3;
 
-// Formats the selected reports and shows them in the report viewer.
+// One whole report request: formats the selected reports, shows them in the report viewer and
+// prints them when the viewer is left with Alt-P. The screen is as before afterwards, except
+// the status line.
 void ShowReports(uint8_t selection);
 
-// Start-up steps: the printer channel and its settings, and an empty report store.
-void OpenPrinterChannel();
-void LoadPrinterSettings();
+// Start-up: an empty report store.
 void ReportModuleStartup();

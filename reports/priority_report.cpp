@@ -1,0 +1,89 @@
+#include "reports/priority_report.h"
+
+#include <string>
+
+#include "engine/creditor_figures.h"
+#include "plan/plan.h"
+#include "reports/report_fields.h"
+#include "reports/report_page.h"
+#include "reports/report_sink.h"
+
+namespace {
+
+constexpr ReportTitle kTitle = {"Payoff Priority Report", 55, 48};
+
+struct ProfileLine {
+  const char* label;  // 29 characters, the same in both columns
+  Money ProfileTotals::*normal;
+  Money ProfileTotals::*accelerated;
+  bool months;
+};
+
+constexpr ProfileLine kProfileLines[] = {
+    {"Total outstanding debts......", &ProfileTotals::TotalDebts, &ProfileTotals::TotalDebts,
+     false},
+    {"Total interest paid..........", &ProfileTotals::NormalInterest,
+     &ProfileTotals::AcceleratedInterest, false},
+    {"Total money paid.............", &ProfileTotals::NormalPaid,
+     &ProfileTotals::AcceleratedPaid, false},
+    {"Number of months required....", &ProfileTotals::NormalMonths,
+     &ProfileTotals::AcceleratedMonths, true},
+};
+
+void SendColumnHeading(const ReportRun& run) {
+  SendLine(run, Blanks(kReportWidth));
+  SendLine(run, Blanks(kReportWidth));
+  SendLine(run, FitReportLine(Blanks(29) + "Payoff" + Blanks(45) + "Starting" + Blanks(10) +
+                              "Monthly"));
+  SendLine(run, FitReportLine(Blanks(28) + "Priority" + Blanks(7) + "Creditor" + Blanks(15) +
+                              "Apr" + Blanks(12) + "Balance" + Blanks(10) + "Payment"));
+  SendLine(run, Blanks(kReportWidth));
+}
+
+// The row number is the payoff priority: the results run sorted the table.
+std::string PriorityRow(int row) {
+  const Creditor& creditor = ThePlan().Creditors[row];
+  return FitReportLine(Blanks(26) + "Priority " + MoneyText(row, 2, 0) + Blanks(6) +
+                       LeftAligned(creditor.CreditorName.View(), kNameLength) + Blanks(9) +
+                       MoneyText(creditor.APR, 5, 2) + "%" + Blanks(9) +
+                       AmountWithCommas(creditor.Balance, 9) + Blanks(8) +
+                       AmountWithCommas(creditor.MinimumPayment, 8));
+}
+
+std::string Figure(const ProfileLine& line, Money value) {
+  return line.months ? FormatMonths(value) : FormatAmount(value);
+}
+
+void SendProfiles(const ReportRun& run) {
+  const ProfileTotals& totals = TheResults().Totals;
+  SendLine(run, Blanks(kReportWidth));
+  SendLine(run, Blanks(kReportWidth));
+  SendLine(run, FitReportLine(Blanks(16) + "Normal Financial Profile" + Blanks(34) +
+                              "Accelerated Financial Profile"));
+  SendLine(run, Blanks(kReportWidth));
+  for (const ProfileLine& line : kProfileLines) {
+    SendLine(run, FitReportLine(Blanks(16) + line.label + Figure(line, totals.*line.normal) +
+                                Blanks(16) + line.label +
+                                Figure(line, totals.*line.accelerated)));
+  }
+  SendLine(run, Blanks(kReportWidth));
+  SendLine(run, FitReportLine(Blanks(74) + "Total savings realized......." +
+                              FormatAmount(totals.TotalSavings)));
+}
+
+}  // namespace
+
+void PriorityReport(uint8_t destination) {
+  if (OutputStopped()) return;
+  ReportRun run = StartReportRun(destination);
+  const bool printing = destination == kToPrinter;
+  if (printing) SendPrinterSetup();
+  PageHeader(run, kTitle);
+  SendColumnHeading(run);
+  for (int row = 1; row <= RowsInUse(ThePlan()); ++row) SendLine(run, PriorityRow(row));
+  SendProfiles(run);
+  if (printing && !OutputStopped()) {
+    SendFormFeed(run);
+    SendPrinterReset();
+  }
+}

@@ -1,0 +1,39 @@
+// What every report run shares: where its lines go, its page count, the date it was prepared
+// on, the page header, and the printer codes around a printed report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A report's title as its page header centres it, with the blank runs on either side.
+struct ReportTitle {
+  std::string_view text;
+  int blanks_before;
+  int blanks_after;
+};
+
+constexpr int kLinesPerPage = 50;
+
+// The state of one run of one report; everything restarts with every run.
+struct ReportRun {
+  uint8_t destination = 0;
+  int PageNumber = 0;
+  int LinesLeft = 0;       // the page budget of the monthly reports
+  std::string ReportDate;  // " 3/ 7/2027"
+  int ReportYear = 0;      // one less than the first year block's label
+};
+
+// Reads the system date once: the date prepared and the year before the first year block,
+// which is this year's, or next year's for a plan starting in January printed in December.
+ReportRun StartReportRun(uint8_t destination);
+
+// Sends one 132-character line with its line end, unless output has stopped.
+void SendLine(const ReportRun& run, std::string_view text);
+// The five header lines of a new page; sets the page budget.
+void PageHeader(ReportRun& run, const ReportTitle& title);
+// The form feed between pages and after the last one; the printer only.
+void SendFormFeed(const ReportRun& run);
+
+void SendPrinterSetup();
+void SendPrinterReset();

@@ -1,0 +1,39 @@
+#include "reports/report_selection.h"
+
+#include "platform/memory.h"
+#include "reports/monthly_reports.h"
+#include "reports/priority_report.h"
+#include "reports/report_sink.h"
+#include "reports/reports.h"
+
+namespace {
+
+constexpr ReportKind kReports[] = {
+    {PaymentScheduleReport, "Sending Payment Report to the printer  Please standby..."},
+    {BalanceReport, "Sending Balance Report to the printer  Please standby..."},
+    {PriorityReport, "Sending Priority Report to the printer  Please standby..."},
+};
+
+}  // namespace
+
+std::vector<const ReportKind*> ReportsOf(uint8_t selection) {
+  if (selection == kAllReports) return {&kReports[0], &kReports[1], &kReports[2]};
+  if (selection < kAllReports) return {&kReports[selection]};
+  return {};
+}
+
+std::vector<std::string> ReportLinesFor(uint8_t selection, bool* complete) {
+  const platform::MemoryMark mark = platform::Mark();
+  ClearReportStore();
+  ReportState& state = TheReportState();
+  state.OutputStopped = false;
+  for (const ReportKind* report : ReportsOf(selection)) report->generate(kToReportStore);
+  if (complete != nullptr) *complete = !state.OutputStopped;
+  std::vector<std::string> lines;
+  for (const ReportLine* line = state.FirstLine; line != nullptr; line = line->next) {
+    lines.emplace_back(line->Text());
+  }
+  ClearReportStore();
+  platform::Release(mark);
+  return lines;
+}

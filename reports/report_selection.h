@@ -1,0 +1,20 @@
+// The reports a selection names, in the order they follow each other, and the lines they give.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ReportKind {
+  void (*generate)(uint8_t destination);
+  std::string_view sending_text;  // shown while the report goes to the printer
+};
+
+// The reports of a selection (0 to 3) in order; empty for any other selection.
+std::vector<const ReportKind*> ReportsOf(uint8_t selection);
+
+// Runs the selected reports' generators into the report store and returns the stored lines,
+// releasing the store's memory again. The lines stop early (and `complete` is false) when the
+// store ran out of memory.
+std::vector<std::string> ReportLinesFor(uint8_t selection, bool* complete = nullptr);

@@ -1,0 +1,81 @@
+#include "reports/report_sink.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "platform/memory.h"
+#include "reports/printer_channel.h"
+
+namespace {
+
+// Attempts made before the user is asked: a printer that is busy for a moment often takes the
+// line on the next try.
+constexpr int kSilentAttempts = 4;
+
+// One attempt: the whole line in one write, so that a retry starts again from its first
+// character.
+bool PrinterTookLine(std::string_view text, uint8_t line_ending) {
+  std::string bytes(text);
+  if (line_ending == kWithLineEnd) bytes += "\r\n";
+  return PrinterChannelWrite(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) == 0;
+}
+
+}  // namespace
+
+ReportState& TheReportState() {
+  static ReportState state;
+  return state;
+}
+
+void ResetReportState() { TheReportState() = ReportState(); }
+
+void ClearReportStore() {
+  ReportState& state = TheReportState();
+  state.FirstLine = nullptr;
+  state.LastLine = nullptr;
+}
+
+void SendReportLine(uint8_t destination, std::string_view text, uint8_t line_ending) {
+  if (destination == kToPrinter) {
+    PrintReportLine(text, line_ending);
+  } else if (destination == kToReportStore) {
+    StoreReportLine(text);
+  }
+}
+
+void StoreReportLine(std::string_view text) {
+  ReportState& state = TheReportState();
+  void* block = platform::LargestFreeBlock() > kStoreReserve
+                    ? platform::Allocate(sizeof(ReportLine))
+                    : nullptr;
+  if (block == nullptr) {
+    state.OutputStopped = true;
+    return;
+  }
+  auto* line = new (block) ReportLine;
+  line->length = static_cast<uint8_t>(std::min<std::size_t>(text.size(), kReportWidth));
+  std::copy_n(text.data(), line->length, line->text);
+  line->previous = state.LastLine;
+  if (state.LastLine == nullptr) {
+    state.FirstLine = line;
+  } else {
+    state.LastLine->next = line;
+  }
+  state.LastLine = line;
+  state.OutputStopped = false;
+}
+
+void PrintReportLine(std::string_view text, uint8_t line_ending) {
+  ReportState& state = TheReportState();
+  if (state.OutputStopped) return;
+  bool failed = !PrinterTookLine(text, line_ending);
+  for (int attempt = 1; failed && attempt < kSilentAttempts; ++attempt) {
+    failed = !PrinterTookLine(text, line_ending);
+  }
+  while (failed) {
+    PrinterErrorPrompt();
+    if (state.OutputStopped) return;  // Abort: the line is lost
+    failed = !PrinterTookLine(text, line_ending);
+  }
+}

@@ -1,0 +1,98 @@
+// A headless machine for the report tests: a plan and results area filled by hand (the reports
+// only read them), a fixed date, the built-in printer codes, and a printer that can refuse its
+// first writes and remembers what the screen said while it printed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plan/plan.h"
+#include "platform/headless_backend.h"
+#include "platform/memory.h"
+#include "platform/text_window.h"
+#include "reports/printer_settings.h"
+#include "reports/report_sink.h"
+#include "tui/windows.h"
+
+namespace report_test {
+
+// The printer refuses `refused_writes` writes (accepting nothing) and then works.
+class PrinterMachine : public platform::HeadlessBackend {
+ public:
+  int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
+    ++write_calls;
+    screen_row_7_while_printing.push_back(TextAt(12, 7, 57));
+    if (refused_writes > 0) {
+      --refused_writes;
+      return platform::kIoDeviceWriteFault;
+    }
+    return HeadlessBackend::PrinterWrite(bytes, count);
+  }
+
+  int refused_writes = 0;
+  int write_calls = 0;
+  std::vector<std::string> screen_row_7_while_printing;
+};
+
+class ReportTest : public ::testing::Test {
+ protected:
+  ReportTest() {
+    platform::Install(&machine);
+    platform::ResetTextWindow();
+    platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
+    tui::WindowModuleStartup();
+    ResetReportState();
+    ResetPrinterSettings();
+    ThePlan() = Plan();
+    TheResults() = Results();
+    ThePlan().StartMonth = 1;
+    machine.SetNow({2027, 3, 7, 10, 0, 0});
+  }
+  ~ReportTest() override { platform::Install(nullptr); }
+
+  // Adds a creditor row; returns its row number.
+  int AddCreditor(const std::string& name, Money apr, Money balance, Money minimum) {
+    Plan& plan = ThePlan();
+    Creditor& row = plan.Creditors[++plan.CreditorCount];
+    row.CreditorName = name + std::string(kNameLength - name.size(), ' ');
+    row.APR = apr;
+    row.Balance = balance;
+    row.MinimumPayment = minimum;
+    return plan.CreditorCount;
+  }
+  // Payments and balances of months first..last (1..72), with the year flags the engine
+  // would set for them.
+  static void Pay(int row, int first, int last, Money amount) {
+    for (int month = first; month <= last; ++month) {
+      TheResults().PaymentSchedule[row][month] = amount;
+      if (amount > 0) TheResults().PaymentYearFlags[row][(month - 1) / 12 + 1] = true;
+    }
+  }
+  static void Owe(int row, int first, int last, Money amount) {
+    for (int month = first; month <= last; ++month) {
+      TheResults().BalanceSchedule[row][month] = amount;
+      if (amount > 0) TheResults().BalanceYearFlags[row][(month - 1) / 12 + 1] = true;
+    }
+  }
+
+  std::string Printed() const {
+    return std::string(machine.PrinterBytes().begin(), machine.PrinterBytes().end());
+  }
+  static std::vector<std::string> StoredLines() {
+    std::vector<std::string> lines;
+    for (const ReportLine* line = TheReportState().FirstLine; line; line = line->next) {
+      lines.emplace_back(line->Text());
+    }
+    return lines;
+  }
+
+  PrinterMachine machine;
+};
+
+// Lines of 132 blanks and of 132 "=", which every report has several of.
+inline const std::string kBlankLine(132, ' ');
+inline const std::string kRuleLine(132, '=');
+
+}  // namespace report_test
