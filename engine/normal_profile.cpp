@@ -9,26 +9,16 @@ struct NormalPayoff {
   Money paid;
 };
 
-// One creditor on minimum payments: each month the payment is taken from the balance before
-// the month's interest, the interest is charged on that same balance, and the payment comes
-// off after the interest is added.
 NormalPayoff PayOffOnMinimums(const Creditor& creditor) {
-  const Money rate = MonthlyRate(creditor);
-  const Money ratio = PaymentRatioOf(creditor);
-  Money balance = creditor.Balance;
+  MinimumPayer payer(creditor);
   NormalPayoff payoff{0, 0};
   do {
     ++payoff.months;
-    Money payment = balance * ratio;
-    if (payment < kPaymentFloor) payment = kPaymentFloor;
-    const Money interest = balance * rate;
-    balance = balance + interest;
-    balance = balance - payment;
-    payoff.paid = payoff.paid + payment;
-  } while (balance > 0 && payoff.months < kNormalMonthLimit);
+    payoff.paid = payoff.paid + payer.PayMonth();
+  } while (!payer.PaidOff() && payoff.months < kNormalMonthLimit);
   // A payoff leaves the balance at or below 0, so this takes the last month's overpayment back
   // out; a debt still owed at the month limit adds what remains.
-  payoff.paid = payoff.paid + balance;
+  payoff.paid = payoff.paid + payer.Balance();
   return payoff;
 }
 

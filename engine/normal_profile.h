@@ -3,10 +3,9 @@
 #pragma once
 
 #include "engine/engine_progress.h"
+#include "engine/minimum_payment_rule.h"
 #include "plan/plan.h"
 
-constexpr Money kPaymentFloor = 15;
-constexpr int kNormalMonthLimit = 3000;
 // Month counts above this are shown as undetermined.
 constexpr Money kUndeterminedMonths = 999;
 
