@@ -37,7 +37,7 @@ void SendCodes(std::string_view codes) { SendReportLine(kToPrinter, codes, kWith
 }  // namespace
 
 ReportRun StartReportRun(uint8_t destination) {
-  const platform::DateTime today = platform::Machine().Now();
+  const platform::DateTime today = platform::TheClock().Now();
   ReportRun run;
   run.destination = destination;
   char date[16];

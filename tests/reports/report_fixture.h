@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ class ReportTest : public ::testing::Test {
       if (amount > 0) TheResults().BalanceYearFlags[row][(month - 1) / 12 + 1] = true;
     }
   }
+
+  // Runs when the program next waits for a key.
+  void Then(std::function<void()> check) { machine.Checkpoint(std::move(check)); }
 
   std::string Printed() const {
     return std::string(machine.PrinterBytes().begin(), machine.PrinterBytes().end());

@@ -1,0 +1,175 @@
+// The priority report and the page header every report starts with, byte for byte.
+#include "reports/priority_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plan/money.h"
+#include "reports/monthly_reports.h"
+#include "reports/report_fixture.h"
+#include "reports/report_selection.h"
+#include "reports/reports.h"
+
+namespace {
+
+using report_test::kBlankLine;
+
+class PriorityReportTest : public report_test::ReportTest {
+ protected:
+  // The worked example after its results run: Beta (the higher rate) first.
+  void WorkedExample() {
+    Plan& plan = ThePlan();
+    plan.PayoffStrategy = kQuickElimination;
+    plan.PledgeMoney = 100;
+    AddCreditor("Beta", 24, 500, 50);
+    AddCreditor("Alpha", 12, 1000, 100);
+    ProfileTotals& totals = TheResults().Totals;
+    totals = {1500, 209.8, 1709.8, 20, 66.91, 1566.91, 7, 142.9};
+  }
+};
+
+TEST_F(PriorityReportTest, PrintedReportIsOnePageOfTableAndProfiles) {
+  WorkedExample();
+  PriorityReport(kToPrinter);
+
+  const std::vector<std::string> lines = {
+      kBlankLine,
+      kBlankLine,
+      "Payoff Strategy:  Quick Elimination                                                     "
+      "                  Date Prepared:   3/ 7/2027",
+      "                                                       Payoff Priority Report           "
+      "                                     Page  1",
+      "                                                         Pledge Money $ 100             "
+      "                                            ",
+      kBlankLine,
+      kBlankLine,
+      "                             Payoff                                             Starting"
+      "          Monthly                           ",
+      "                            Priority       Creditor               Apr            Balance"
+      "          Payment                           ",
+      kBlankLine,
+      "                          Priority  1      Beta                 24.00%            500.00"
+      "           50.00                            ",
+      "                          Priority  2      Alpha                12.00%          1,000.00"
+      "          100.00                            ",
+      kBlankLine,
+      kBlankLine,
+      "                Normal Financial Profile                                  Accelerated Fin"
+      "ancial Profile                             ",
+      kBlankLine,
+      "                Total outstanding debts......     1,500.00                Total outstandi"
+      "ng debts......     1,500.00                ",
+      "                Total interest paid..........       209.80                Total interest "
+      "paid..........        66.91                ",
+      "                Total money paid.............     1,709.80                Total money pai"
+      "d.............     1,566.91                ",
+      "                Number of months required....        20                   Number of mont"
+      "hs required....         7                   ",
+      kBlankLine,
+      "                                                                          Total savings r"
+      "ealized.......       142.90                ",
+  };
+  std::string expected = "\x0f";
+  for (const std::string& line : lines) expected += line + "\r\n";
+  expected += "\f\x1b@";
+  EXPECT_EQ(Printed(), expected);
+}
+
+TEST_F(PriorityReportTest, ThirtyCreditorsMakeFiftyLinesOnOnePage) {
+  for (int i = 1; i <= 30; ++i) AddCreditor("C" + std::to_string(i), 10, 900, 90);
+  const std::vector<std::string> stored = ReportLinesFor(kPriorityReport);
+  ASSERT_EQ(stored.size(), 50u);
+  EXPECT_EQ(stored[10].substr(26, 11), "Priority  1");
+  EXPECT_EQ(stored[39].substr(26, 11), "Priority 30");
+}
+
+// Loaded from a plan file, amounts carry the 6-byte form's rounding; the comma goes by the
+// amount as shown.
+TEST_F(PriorityReportTest, ThousandsCommaDependsOnTheShownAmount) {
+  const uint8_t kStored[][6] = {
+      {0x8a, 0xf6, 0x28, 0x5c, 0xff, 0x79},  // 999.99
+      {0x8a, 0x00, 0x00, 0x00, 0x00, 0x7a},  // 1000.00
+      {0x8e, 0x8f, 0xc2, 0xf5, 0x3f, 0x1c},  // 9999.99
+      {0x91, 0x52, 0xb8, 0xfe, 0x4f, 0x43},  // 99999.99
+      {0x7a, 0x71, 0x3d, 0x0a, 0xd7, 0x23},  // 0.01
+  };
+  const char* kShown[] = {"   999.99", " 1,000.00", " 9,999.99", "99,999.99", "     0.01"};
+  for (const auto& bytes : kStored) AddCreditor("Loaded", 18, FromBytes(bytes), 0.01);
+  const std::vector<std::string> stored = ReportLinesFor(kPriorityReport);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(stored[10 + i].substr(79, 9), kShown[i]) << i;
+}
+
+TEST_F(PriorityReportTest, WideMinimumPaymentsPushOnlyTrailingBlanks) {
+  AddCreditor("Loaded", 18, 99999.99, 10000);
+  AddCreditor("Car Loan", 7.25, 25000, 1500);
+  const std::vector<std::string> stored = ReportLinesFor(kPriorityReport);
+  EXPECT_EQ(stored[10],
+            "                          Priority  1      Loaded               18.00%         99,999.9"
+            "9        10,000.00                           ");
+  EXPECT_EQ(stored[11],
+            "                          Priority  2      Car Loan              7.25%         25,000.0"
+            "0        1,500.00                            ");
+}
+
+struct HeaderCase {
+  const char* what;
+  platform::DateTime today;
+  uint8_t start_month;
+  uint8_t strategy;
+  Money pledge;
+  const char* strategy_line;
+  const char* pledge_line;
+  const char* first_year;
+};
+
+const HeaderCase kHeaderCases[] = {
+    {"January plan printed in December", {2026, 12, 15, 9, 0, 0}, 1, kHighestFinanceCharge, 0,
+     "Payoff Strategy:  Highest Monthly Finance Charge                                          "
+     "                Date Prepared:  12/15/2026",
+     "                                                         Pledge Money $   0               "
+     "                                          ",
+     "2027"},
+    {"February plan printed in December", {2026, 12, 15, 9, 0, 0}, 2, kHighestRate, 49.5,
+     "Payoff Strategy:  Highest Annual Percentage Rate                                          "
+     "                Date Prepared:  12/15/2026",
+     "                                                         Pledge Money $  50               "
+     "                                          ",
+     "2026"},
+    {"January plan printed in January", {2027, 1, 5, 9, 0, 0}, 1, kQuickElimination,
+     9999.989999994636,
+     "Payoff Strategy:  Quick Elimination                                                       "
+     "                Date Prepared:   1/ 5/2027",
+     "                                                         Pledge Money $10000              "
+     "                                          ",
+     "2027"},
+    {"January plan printed in November", {2026, 11, 30, 9, 0, 0}, 1, kHighestRate, 99999.99,
+     "Payoff Strategy:  Highest Annual Percentage Rate                                          "
+     "                Date Prepared:  11/30/2026",
+     "                                                         Pledge Money $100000             "
+     "                                          ",
+     "2026"},
+};
+
+TEST_F(PriorityReportTest, PageHeaderAndFirstYearFollowDateStrategyAndPledge) {
+  for (const HeaderCase& c : kHeaderCases) {
+    ThePlan() = Plan();
+    TheResults() = Results();
+    machine.SetNow(c.today);
+    Plan& plan = ThePlan();
+    plan.StartMonth = c.start_month;
+    plan.PayoffStrategy = c.strategy;
+    plan.PledgeMoney = c.pledge;
+    Pay(AddCreditor("Alpha", 12, 1000, 100), 1, 1, 100);
+    for (uint8_t report : {kBalanceReport + 0, kPaymentScheduleReport + 0, kPriorityReport + 0}) {
+      const std::vector<std::string> stored = ReportLinesFor(report);
+      ASSERT_GE(stored.size(), 5u);
+      EXPECT_EQ(stored[2], c.strategy_line) << c.what;
+      EXPECT_EQ(stored[4], c.pledge_line) << c.what;
+    }
+    EXPECT_EQ(ReportLinesFor(kPaymentScheduleReport)[8].substr(90, 4), c.first_year) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Where report lines go: the store in working memory with its reserve, and the printer with
+// its silent retries, the Retry/Abort prompt and what an Abort leaves out.
+#include "reports/report_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ascii_keys.h"
+#include "platform/memory.h"
+#include "reports/monthly_reports.h"
+#include "reports/report_fixture.h"
+#include "reports/report_selection.h"
+#include "reports/reports.h"
+
+namespace {
+
+class ReportSinkTest : public report_test::ReportTest {
+ protected:
+  // Working memory one stored line takes.
+  static std::size_t LineBlock() {
+    const platform::MemoryMark mark = platform::Mark();
+    const std::size_t before = platform::LargestFreeBlock();
+    StoreReportLine("x");
+    const std::size_t block = before - platform::LargestFreeBlock();
+    platform::Release(mark);
+    ClearReportStore();
+    return block;
+  }
+  int PromptTones() const {
+    int tones = 0;
+    for (const platform::Tone& tone : machine.Tones()) tones += tone.hertz == 700 ? 1 : 0;
+    return tones;
+  }
+  void Key(char character) { machine.Key(platform::KeyOfCharacter(character)); }
+};
+
+TEST_F(ReportSinkTest, StoreRefusesWhileNoMoreThanItsReserveIsFree) {
+  struct Case {
+    std::size_t free;
+    bool stored;
+  };
+  for (const Case c : {Case{5000, false}, Case{5001, true}}) {
+    platform::SetMemoryBudget(c.free);
+    ClearReportStore();
+    TheReportState().OutputStopped = c.stored;  // a stored line clears it, a refusal sets it
+    StoreReportLine("a line");
+    EXPECT_EQ(TheReportState().FirstLine != nullptr, c.stored) << c.free;
+    EXPECT_EQ(OutputStopped(), !c.stored) << c.free;
+  }
+}
+
+TEST_F(ReportSinkTest, StoreKeepsLinesInOrderBothWays) {
+  for (const char* text : {"one", "two", "three"}) StoreReportLine(text);
+  const ReportState& state = TheReportState();
+  ASSERT_NE(state.FirstLine, nullptr);
+  EXPECT_EQ(state.FirstLine->Text(), "one");
+  EXPECT_EQ(state.FirstLine->next->Text(), "two");
+  EXPECT_EQ(state.LastLine->Text(), "three");
+  EXPECT_EQ(state.LastLine->previous->previous, state.FirstLine);
+  EXPECT_EQ(state.FirstLine->previous, nullptr);
+  EXPECT_EQ(state.LastLine->next, nullptr);
+}
+
+// A store that runs out within the first year block of "all three": what was stored stays,
+// every later line of the request is missing, and the printer is never touched.
+TEST_F(ReportSinkTest, RefusalMidBlockLeavesEveryLaterLineOut) {
+  for (int i = 1; i <= 3; ++i) Pay(AddCreditor("C" + std::to_string(i), 10, 900, 90), 1, 12, 90);
+  const std::vector<std::string> whole = ReportLinesFor(kPaymentScheduleReport);
+  platform::SetMemoryBudget(kStoreReserve + 1 + 12 * LineBlock());
+
+  bool complete = true;
+  const std::vector<std::string> stored = ReportLinesFor(kAllReports, &complete);
+
+  EXPECT_FALSE(complete);
+  ASSERT_EQ(stored.size(), 13u) << "header, block header and the first two rows";
+  EXPECT_EQ(stored, std::vector<std::string>(whole.begin(), whole.begin() + 13));
+  EXPECT_EQ(platform::LargestFreeBlock(), kStoreReserve + 1 + 12 * LineBlock())
+      << "the store's memory is given back";
+}
+
+// Printing one line: up to four attempts go unnoticed; then the user decides.
+TEST_F(ReportSinkTest, FourAttemptsBeforeTheUserIsAsked) {
+  machine.refused_writes = 3;
+  PrintReportLine("line", kWithLineEnd);
+  EXPECT_EQ(Printed(), "line\r\n");
+  EXPECT_EQ(machine.write_calls, 4);
+  EXPECT_EQ(PromptTones(), 0);
+
+  machine.refused_writes = 4;
+  machine.write_calls = 0;
+  Then([&] {
+    EXPECT_EQ(machine.write_calls, 4);
+    EXPECT_EQ(machine.TextAt(22, 13, 36), "Printer Error...  (R)etry or (A)bort");
+    EXPECT_EQ(machine.AttributeAt(22, 13), 14 + 16 * 4);
+    EXPECT_EQ(machine.AttributeAt(41, 13), 15 + 16 * 4) << "the R";
+    EXPECT_EQ(machine.AttributeAt(52, 13), 15 + 16 * 4) << "the A";
+  });
+  Key('r');
+  PrintReportLine("next", kWithoutLineEnd);
+  EXPECT_EQ(Printed(), "line\r\nnext");
+  EXPECT_EQ(machine.write_calls, 5);
+  EXPECT_FALSE(OutputStopped());
+  EXPECT_TRUE(machine.ScriptDone());
+}
+
+TEST_F(ReportSinkTest, OnlyRAndAClosePromptAndEveryWaitHasItsTone) {
+  struct Case {
+    const char* keys;
+    bool stopped;
+    const char* printed;
+  };
+  const Case kCases[] = {
+      {"x\rR", false, "line"}, {"r", false, "line"}, {"A", true, ""}, {" 1a", true, ""}};
+  for (const Case& c : kCases) {
+    ResetReportState();
+    machine.refused_writes = 4;
+    const std::size_t printed_before = machine.PrinterBytes().size();
+    const int tones_before = PromptTones();
+    for (const char* key = c.keys; *key; ++key) Key(*key);
+    PrintReportLine("line", kWithoutLineEnd);
+    EXPECT_EQ(OutputStopped(), c.stopped) << c.keys;
+    EXPECT_EQ(Printed().substr(printed_before), c.printed) << c.keys;
+    EXPECT_EQ(PromptTones() - tones_before, static_cast<int>(std::string(c.keys).size()))
+        << c.keys;
+    EXPECT_EQ(machine.TextAt(22, 13, 7), "       ") << "the prompt is closed";
+  }
+}
+
+// After an Abort the printer works again, yet nothing more of the report goes out: not its
+// later lines, nor its closing form feed and reset codes.
+TEST_F(ReportSinkTest, AbortDropsTheRestOfTheReport) {
+  const int alpha = AddCreditor("Alpha", 12, 1000, 100);
+  Pay(alpha, 1, 3, 100);
+  machine.FailPrinterAfter(1 + 3 * 134, platform::kIoDeviceWriteFault);
+  Then([&] { machine.FailPrinterAfter(SIZE_MAX, platform::kIoOk); });
+  Key('a');
+  PaymentScheduleReport(kToPrinter);
+  EXPECT_TRUE(OutputStopped());
+  const std::string printed = Printed();
+  ASSERT_GE(printed.size(), 1 + 3 * 134u);
+  EXPECT_EQ(printed.substr(0, 1), "\x0f");
+  const int calls_at_abort = machine.write_calls;
+  PaymentScheduleReport(kToPrinter);
+  EXPECT_EQ(machine.write_calls, calls_at_abort) << "a run that finds output stopped sends nothing";
+  EXPECT_EQ(printed.find('\f'), std::string::npos);
+}
+
+TEST_F(ReportSinkTest, OtherDestinationsGoNowhere) {
+  SendReportLine(2, "line", kWithLineEnd);
+  EXPECT_EQ(TheReportState().FirstLine, nullptr);
+  EXPECT_EQ(machine.write_calls, 0);
+}
+
+}  // namespace
