@@ -25,6 +25,10 @@ void HeadlessBackend::Checkpoint(std::function<void()> check) {
   script_.push_back({{}, std::move(check)});
 }
 
+void HeadlessBackend::Pause(int milliseconds) {
+  if (milliseconds > 0) script_.push_back({{}, nullptr, milliseconds});
+}
+
 void HeadlessBackend::SetNow(const DateTime& now) {
   std::tm t{};
   t.tm_year = now.year - 1900;
@@ -40,7 +44,18 @@ DateTime HeadlessBackend::Now() {
   const std::time_t seconds = static_cast<std::time_t>(base_seconds_ + elapsed_ms_ / 1000);
   std::tm t{};
   gmtime_r(&seconds, &t);
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+  return {t.tm_year + 1900, t.tm_mon + 1,  t.tm_mday, t.tm_hour,
+          t.tm_min,          t.tm_sec,       static_cast<int>(elapsed_ms_ % 1000)};
+}
+
+void HeadlessBackend::PassTime(long long milliseconds) {
+  elapsed_ms_ += milliseconds;
+  while (milliseconds > 0 && !script_.empty() && script_.front().pause_ms > 0) {
+    const long long worn = std::min(milliseconds, script_.front().pause_ms);
+    script_.front().pause_ms -= worn;
+    milliseconds -= worn;
+    if (script_.front().pause_ms == 0) script_.pop_front();
+  }
 }
 
 void HeadlessBackend::RunCheckpoints() {
@@ -53,10 +68,18 @@ void HeadlessBackend::RunCheckpoints() {
 
 bool HeadlessBackend::KeyWaiting() {
   RunCheckpoints();
-  return !script_.empty();
+  if (!script_.empty()) {
+    empty_polls_ = 0;
+    return script_.front().pause_ms == 0;
+  }
+  // A program that polls on (an animation waiting for a key) would otherwise never end.
+  if (++empty_polls_ > kMostEmptyPolls) Exhausted("keep polling for a key");
+  return false;
 }
 
 KeyCode HeadlessBackend::ReadKey() {
+  // Reading waits out a pause, as the keyboard service waits for the next key.
+  while (!script_.empty() && script_.front().pause_ms > 0) PassTime(script_.front().pause_ms);
   if (!KeyWaiting()) Exhausted("read a key");
   const KeyCode key = script_.front().key;
   script_.pop_front();
@@ -65,8 +88,12 @@ KeyCode HeadlessBackend::ReadKey() {
 }
 
 void HeadlessBackend::WaitForInput(int timeout_ms) {
-  if (!KeyWaiting()) Exhausted("wait for a key");
-  elapsed_ms_ += std::max(timeout_ms, 0);
+  if (!KeyWaiting()) {
+    if (script_.empty()) Exhausted("wait for a key");
+    const long long pause = script_.front().pause_ms;
+    PassTime(timeout_ms < 0 ? pause : std::min<long long>(timeout_ms, pause));
+  }
+  wake_times_.push_back(elapsed_ms_);
 }
 
 void HeadlessBackend::Exhausted(const char* where) {
@@ -80,7 +107,7 @@ void HeadlessBackend::EndTone() {
   }
 }
 
-void HeadlessBackend::Delay(int milliseconds) { elapsed_ms_ += std::max(milliseconds, 0); }
+void HeadlessBackend::Delay(int milliseconds) { PassTime(std::max(milliseconds, 0)); }
 
 void HeadlessBackend::Sound(int hertz) {
   EndTone();

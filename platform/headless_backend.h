@@ -41,6 +41,9 @@ class HeadlessBackend : public Backend {
   void Text(std::string_view text);      // each character as its ordinary key
   void Extended(uint8_t scan);           // an extended key (character 0)
   void Checkpoint(std::function<void()> check);  // runs when the program next asks for a key
+  // No key for this long: the keys after it arrive once the program has waited or delayed
+  // that much virtual time.
+  void Pause(int milliseconds);
   bool ScriptDone() const { return script_.empty(); }
 
   // --- the surroundings ---
@@ -49,6 +52,8 @@ class HeadlessBackend : public Backend {
   void SetKeyboardFlags(uint8_t flags) { keyboard_flags_ = flags; }
   void SetProgramPath(std::string path) { program_path_ = std::move(path); }
   long long ElapsedMs() const { return elapsed_ms_; }
+  // The virtual times at which the program woke from waiting for input.
+  const std::vector<long long>& WakeTimes() const { return wake_times_; }
 
   // --- what the program did ---
   const std::vector<Tone>& Tones() const { return tones_; }
@@ -95,9 +100,11 @@ class HeadlessBackend : public Backend {
   struct Step {
     KeyCode key;
     std::function<void()> check;  // set for a checkpoint
+    long long pause_ms = 0;       // set for a pause: what is left of it
   };
   void RunCheckpoints();
   int Fault(FileCall call) const;  // the result injected for this kind of call
+  void PassTime(long long milliseconds);  // also wears down a pause at the head of the script
   [[noreturn]] void Exhausted(const char* where);
   void EndTone();
 
@@ -105,8 +112,11 @@ class HeadlessBackend : public Backend {
   uint8_t video_mode_ = kColourMode;
   uint8_t keyboard_flags_ = 0;
   std::deque<Step> script_;
+  static constexpr int kMostEmptyPolls = 100000;
+  int empty_polls_ = 0;  // asked for a key in a row with the script at its end
   long long base_seconds_ = 0;  // the clock at virtual time 0, seconds since the epoch
   long long elapsed_ms_ = 0;
+  std::vector<long long> wake_times_;
   std::vector<Tone> tones_;
   std::string program_path_ = "/usr/local/bin/planner";
   std::vector<uint8_t> printer_bytes_;

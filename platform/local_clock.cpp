@@ -5,10 +5,12 @@
 namespace platform {
 
 DateTime LocalNow() {
-  const std::time_t seconds = std::time(nullptr);
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
   std::tm t{};
-  ::localtime_r(&seconds, &t);
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+  ::localtime_r(&now.tv_sec, &t);
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
+          static_cast<int>(now.tv_nsec / 1000000)};
 }
 
 }  // namespace platform

@@ -52,6 +52,7 @@ struct PageCursor {
 struct DateTime {
   int year = 2000, month = 1, day = 1;  // month 1..12, day 1..31
   int hour = 0, minute = 0, second = 0;
+  int millisecond = 0;  // into the second: lets a clock wake just as the second changes
 };
 
 // Input/output results as the file and printer services report them; 0 is success.
@@ -96,7 +97,8 @@ class Keyboard {
  public:
   virtual bool KeyWaiting() = 0;  // returns at once
   virtual KeyCode ReadKey() = 0;  // waits when nothing is waiting
-  virtual void WaitForInput(int timeout_ms) = 0;  // sleeps until input or timeout, never spins
+  // Sleeps until input or the timeout (-1: none), never spins.
+  virtual void WaitForInput(int timeout_ms) = 0;
   virtual uint8_t KeyboardFlags() = 0;
 
  protected:

@@ -1,5 +1,156 @@
 #include "tui/idle.h"
 
-// The clock and the lock-key indicators are not shown yet; the idle pass does nothing.
-void tui::IdleUpdate() {}
-void tui::KeyboardModuleStartup() {}
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "tui/screen.h"
+
+namespace tui {
+namespace {
+
+IdleState state;
+
+constexpr const char* kStatusLinePathMark = "DIVUVI.EXE";
+constexpr int kIndicatorRow = platform::kRows;
+constexpr uint8_t kColourIndicator = 1 + 16 * 3;    // blue on cyan
+constexpr uint8_t kMonochromeIndicator = 0 + 16 * 7;  // black on light grey
+
+struct Indicator {
+  std::string_view text;
+  int column;
+  uint8_t lock_bit;
+  bool IdleState::*shown;
+};
+constexpr Indicator kInsert{" Ins ", 67, platform::kInsertFlag, &IdleState::insert_shown};
+constexpr Indicator kCaps{" Caps ", 71, platform::kCapsLockFlag, &IdleState::caps_shown};
+constexpr Indicator kNum{" Num ", 76, platform::kNumLockFlag, &IdleState::num_shown};
+
+// The clock's place and colours in each layout.
+struct ClockPlace {
+  int time_column, row;
+  bool shows_date;
+};
+ClockPlace PlaceOf(ClockLayout layout) {
+  return layout == ClockLayout::kStatusLine ? ClockPlace{71, 24, true} : ClockPlace{70, 2, false};
+}
+constexpr int kDateColumn = 3;
+constexpr int kStatusLineForeground = 14, kStatusLineBackground = 1;  // yellow on blue
+
+uint8_t* BottomCell(int column) {
+  return platform::Machine().Page() + platform::CellOffset(column, kIndicatorRow);
+}
+
+uint8_t IndicatorAttribute() { return IsMonochrome() ? kMonochromeIndicator : kColourIndicator; }
+
+void ShowIndicator(const Indicator& indicator, uint8_t attribute) {
+  uint8_t* cell = BottomCell(indicator.column);
+  for (char c : indicator.text) {
+    *cell++ = static_cast<uint8_t>(c);
+    *cell++ = attribute;
+  }
+  state.*indicator.shown = true;
+}
+
+// Puts back the first-pass copy of the bottom-row cells from `first` to `last`.
+void RestoreCells(int first, int last) {
+  std::memcpy(BottomCell(first), &state.saved_cells[(first - kIndicatorsLeft) * 2],
+              static_cast<std::size_t>(last - first + 1) * 2);
+}
+
+void SaveCells() {
+  std::memcpy(state.saved_cells.data(), BottomCell(kIndicatorsLeft), state.saved_cells.size());
+}
+
+// Switches one indicator on or off as its lock bit says; `restore` puts back the cells that
+// switching it off uncovers, which depend on the neighbours sharing its edge cells.
+template <typename Restore>
+void FollowLock(const Indicator& indicator, uint8_t flags, uint8_t attribute, Restore restore) {
+  const bool on = (flags & indicator.lock_bit) != 0;
+  if (on && !(state.*indicator.shown)) {
+    ShowIndicator(indicator, attribute);
+  } else if (!on && state.*indicator.shown) {
+    state.*indicator.shown = false;
+    restore();
+  }
+}
+
+void UpdateIndicators(uint8_t flags) {
+  const uint8_t attribute = IndicatorAttribute();
+  if (!state.indicators_initialised) {
+    SaveCells();
+    for (const Indicator* indicator : {&kInsert, &kCaps, &kNum}) {
+      if (flags & indicator->lock_bit) ShowIndicator(*indicator, attribute);
+    }
+    state.indicators_initialised = true;
+  }
+  FollowLock(kInsert, flags, attribute, [] { RestoreCells(67, state.caps_shown ? 70 : 71); });
+  FollowLock(kCaps, flags, attribute, [] {
+    RestoreCells(state.insert_shown ? 72 : 71, state.num_shown ? 75 : 76);
+  });
+  FollowLock(kNum, flags, attribute, [] { RestoreCells(state.caps_shown ? 77 : 76, 80); });
+}
+
+void ShowTime(const platform::DateTime& now, const ClockPlace& place, int foreground,
+              int background) {
+  if (now.second == state.last_second) return;
+  WriteAt(place.time_column, place.row, foreground, background,
+          ClockText(now.hour, now.minute, now.second));
+  state.last_second = now.second;
+}
+
+void ShowDate(const platform::DateTime& now, int foreground, int background) {
+  if (now.day == state.last_day) return;
+  WriteAt(kDateColumn, 24, foreground, background, DateText(now.month, now.day, now.year));
+  state.last_day = now.day;
+}
+
+}  // namespace
+
+void ResetIdleState() { state = IdleState{}; }
+const IdleState& TheIdleState() { return state; }
+
+void KeyboardModuleStartup() {
+  ResetIdleState();
+  if (platform::Machine().ProgramPath().find(kStatusLinePathMark) != std::string::npos) {
+    state.layout = ClockLayout::kStatusLine;
+  }
+}
+
+void IdleUpdate() {
+  platform::Backend& machine = platform::Machine();
+  const ClockPlace place = PlaceOf(state.layout);
+  int foreground = kStatusLineForeground, background = kStatusLineBackground;
+  if (state.layout == ClockLayout::kFrame) {
+    // The frame's clock field decides the colours, whatever has painted it since.
+    const uint8_t attribute =
+        machine.Page()[platform::CellOffset(place.time_column, place.row) + 1];
+    foreground = attribute & 15;
+    background = attribute >> 4;
+  }
+  UpdateIndicators(machine.KeyboardFlags());
+  const platform::DateTime now = machine.Now();
+  ShowTime(now, place, foreground, background);
+  if (place.shows_date) ShowDate(now, foreground, background);
+}
+
+int IdleSleepMilliseconds() {
+  // A little past the boundary, so the clock read on waking is already in the new second.
+  constexpr int kPastTheSecond = 2;
+  return 1000 - platform::Machine().Now().millisecond + kPastTheSecond;
+}
+
+std::string ClockText(int hour, int minute, int second) {
+  const int dial_hour = hour == 0 ? 12 : (hour > 12 ? hour - 12 : hour);
+  char text[40];
+  std::snprintf(text, sizeof text, "%2d:%02d:%02d", dial_hour, minute, second);
+  return text;
+}
+
+std::string DateText(int month, int day, int year) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", month, day, year);
+  return text;
+}
+
+}  // namespace tui

@@ -9,7 +9,6 @@ namespace tui {
 namespace {
 
 constexpr std::size_t kMaxText = 80;
-constexpr int kIdlePassMilliseconds = 200;  // a few passes a second keep a one-second clock true
 
 int ValidColumn(int column) { return (column < 1 || column > platform::kColumns) ? 1 : column; }
 int ValidRow(int row) { return (row < 1 || row > platform::kRows) ? 1 : row; }
@@ -89,11 +88,12 @@ void ReadKeyCode(uint8_t& character, uint8_t& scan, uint8_t no_idle) {
   platform::Backend& machine = platform::Machine();
   // Every call makes at least one idle pass, also when the key was typed ahead, so the clock
   // and indicators are never left stale by fast typing; between passes the wait sleeps on the
-  // input instead of spinning.
+  // input until the clock's next second instead of spinning. Without the refresh nothing is
+  // due, so it sleeps until a key comes.
   for (;;) {
     if (no_idle == 0) IdleUpdate();
     if (machine.KeyWaiting()) break;
-    machine.WaitForInput(kIdlePassMilliseconds);
+    machine.WaitForInput(no_idle == 0 ? IdleSleepMilliseconds() : -1);
   }
   const platform::KeyCode key = machine.ReadKey();
   character = key.character;

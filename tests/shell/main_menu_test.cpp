@@ -37,6 +37,7 @@ class MainMenuTest : public HeadlessTest {
 };
 
 TEST_F(MainMenuTest, FrameAndMenuAtStartUp) {
+  PressKeyAtTitle();
   Then([this] {
     EXPECT_EQ(TextAt(11, 2, 8), "????????");
     EXPECT_EQ(Attr(11, 2), Colour(14, 0));
@@ -90,6 +91,7 @@ TEST_F(MainMenuTest, BarMovesWrapAndQuitKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LastMenuItem = 1;
+    PressKeyAtTitle();
     for (const platform::KeyCode& key : c.keys) machine.Key(key);
     ExpectBarOn(c.bar);
     Type("9");
@@ -99,6 +101,7 @@ TEST_F(MainMenuTest, BarMovesWrapAndQuitKeys) {
 }
 
 TEST_F(MainMenuTest, QuitDescriptionAndEnterQuits) {
+  PressKeyAtTitle();
   Esc();
   Then([this] {
     EXPECT_NE(StatusLine().find("Quit the Debt Liquidation Program"), std::string::npos)
@@ -118,6 +121,7 @@ TEST_F(MainMenuTest, HotKeysRunTheirItemAndTheBarStays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.key));
     LastMenuItem = 1;
+    PressKeyAtTitle();
     Type(std::string(1, c.key));
     Esc();
     ExpectBarOn(c.item);
@@ -131,6 +135,7 @@ TEST_F(MainMenuTest, ExitLeavesABlankScreenInTheStartColoursAndAVisibleCursor) {
   const uint8_t start_colour = Colour(14, 1);
   platform::SetTextAttr(start_colour);
   tui::WriteAt(1, 1, 7, 0, "shell prompt $");
+  PressKeyAtTitle();
   Type("9");
   EXPECT_EQ(RunPlanner(), 0);
   for (int row = 1; row <= 25; ++row) {
@@ -177,6 +182,7 @@ TEST_F(MainMenuTest, ShowFileNameUpperCasesInPlace) {
 }
 
 TEST_F(MainMenuTest, WaitingAfterTheScriptFailsClearly) {
+  PressKeyAtTitle();
   try {
     RunPlanner();
     FAIL() << "the planner should have run out of keys";

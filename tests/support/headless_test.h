@@ -40,6 +40,14 @@ class HeadlessTest : public ::testing::Test {
   void Enter() { machine.Key(platform::KeyOfCharacter(keys::kEnter)); }
   void Esc() { machine.Key(platform::KeyOfCharacter(keys::kEsc)); }
   void Then(std::function<void()> check) { machine.Checkpoint(std::move(check)); }
+  // The planner's title screen drops keys typed while the program loads, ends on the first key
+  // pressed after that and drops every key typed before it has cleared the screen: a moment's
+  // pause, a key, and another pause before the keys for the main menu.
+  void PressKeyAtTitle() {
+    machine.Pause(1);
+    Type(" ");
+    machine.Pause(1);
+  }
 
   platform::HeadlessBackend machine;
 };

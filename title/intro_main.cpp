@@ -1,0 +1,4 @@
+#include "platform/terminal.h"
+#include "title/intro.h"
+
+int main() { return platform::RunOnTerminal(RunIntro); }
