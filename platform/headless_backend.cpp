@@ -131,7 +131,15 @@ int HeadlessBackend::PrinterWrite(const uint8_t* bytes, std::size_t count) {
   const std::size_t accepted = std::min(count, printer_budget_);
   printer_bytes_.insert(printer_bytes_.end(), bytes, bytes + accepted);
   if (printer_budget_ != SIZE_MAX) printer_budget_ -= accepted;
-  return accepted < count ? printer_fault_ : kIoOk;
+  last_printer_result_ = accepted < count ? printer_fault_ : kIoOk;
+  return last_printer_result_;
+}
+
+int HeadlessBackend::EndPrintJob() {
+  print_job_ends_.push_back(printer_bytes_.size());
+  const int result = next_job_fault_ != kIoOk ? next_job_fault_ : last_printer_result_;
+  next_job_fault_ = last_printer_result_ = kIoOk;
+  return result;
 }
 
 void HeadlessBackend::FailFileWritesAfter(std::size_t bytes, int io_result) {

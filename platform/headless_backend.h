@@ -61,6 +61,11 @@ class HeadlessBackend : public Backend {
   const std::vector<uint8_t>& PrinterBytes() const { return printer_bytes_; }
   // The printer accepts `bytes` more bytes and then reports `io_result` on every write.
   void FailPrinterAfter(std::size_t bytes, int io_result);
+  // Where each print request ended: how many printer bytes had been captured by then.
+  const std::vector<std::size_t>& PrintJobEnds() const { return print_job_ends_; }
+  // The next print request's end reports `io_result`, as a spooler that refuses the job does;
+  // otherwise a request's end reports its last write's result, as a device does.
+  void FailNextPrintJob(int io_result) { next_job_fault_ = io_result; }
   // File writes accept `bytes` more bytes in all and then report `io_result`.
   void FailFileWritesAfter(std::size_t bytes, int io_result);
   // Every later call of this kind reports `io_result` without touching the disk, except that a
@@ -86,6 +91,7 @@ class HeadlessBackend : public Backend {
   void NoSound() override;
   std::string ProgramPath() override { return program_path_; }
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override;
+  int EndPrintJob() override;
   int CreateFile(const std::string& name, int& handle) override;
   int OpenFile(const std::string& name, int& handle) override;
   int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) override;
@@ -122,6 +128,9 @@ class HeadlessBackend : public Backend {
   std::vector<uint8_t> printer_bytes_;
   std::size_t printer_budget_ = SIZE_MAX;
   int printer_fault_ = kIoOk;
+  int last_printer_result_ = kIoOk;
+  int next_job_fault_ = kIoOk;
+  std::vector<std::size_t> print_job_ends_;
   std::size_t file_budget_ = SIZE_MAX;
   int file_fault_ = kIoOk;
   int file_call_faults_[kFileCallKinds] = {};  // by FileCall; kIoOk: the call works

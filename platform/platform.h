@@ -116,10 +116,15 @@ class ClockAndSound {
   ~ClockAndSound() = default;
 };
 
-// Raw bytes; the result is an input/output result.
+// Raw bytes; the result is an input/output result. OpenPrinter chooses the printer once at
+// start-up; EndPrintJob ends one print request and reports whether its job was printed (a
+// spooler may refuse it only then). Without a printer to choose or a job to end there is nothing
+// to do.
 class Printer {
  public:
+  virtual void OpenPrinter() {}
   virtual int PrinterWrite(const uint8_t* bytes, std::size_t count) = 0;
+  virtual int EndPrintJob() { return kIoOk; }
 
  protected:
   ~Printer() = default;

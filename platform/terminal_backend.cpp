@@ -1,8 +1,7 @@
 // The machine on a real terminal: the text page is drawn on the terminal, the terminal's keys
-// become keyboard key codes, the bell stands in for the speaker and the first parallel port
-// device is the printer.
+// become keyboard key codes, the bell stands in for the speaker and the printer port chooses
+// where printed bytes go.
 #include <errno.h>  // program_invocation_short_name
-#include <fcntl.h>
 #include <linux/kd.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -12,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
+#include "platform/printer_port.h"
 #include "platform/terminal.h"
 #include "platform/terminal_input.h"
 #include "platform/terminal_profile.h"
@@ -22,8 +23,6 @@
 
 namespace platform {
 namespace {
-
-constexpr const char* kPrinterDevice = "/dev/lp0";
 
 long long SteadyMs() {
   timespec now{};
@@ -37,19 +36,12 @@ long long SteadyMs() {
   std::_Exit(1);
 }
 
-int PrinterResultOfErrno(int error) {
-  return error == ENOSPC ? kIoPrinterOutOfPaper : kIoDeviceWriteFault;
-}
-
 class TerminalBackend final : public Backend {
  public:
   explicit TerminalBackend(const TerminalProfile& profile)
       : profile_(profile), writer_(!profile.colour, profile.cursor) {
     BlankPage(page_);
     ReadWindowSize();
-  }
-  ~TerminalBackend() override {
-    if (printer_ >= 0) ::close(printer_);
   }
 
   uint8_t VideoMode() override { return profile_.colour ? kColourMode : kMonochromeMode; }
@@ -110,24 +102,14 @@ class TerminalBackend final : public Backend {
     return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
   }
 
-  int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
-    // Opened on first use and again after a failure, so a printer switched on later is found.
-    if (printer_ < 0) printer_ = ::open(kPrinterDevice, O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (printer_ < 0) return PrinterResultOfErrno(errno);
-    std::size_t done = 0;
-    while (done < count) {
-      const ssize_t n = ::write(printer_, bytes + done, count - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        const int result = PrinterResultOfErrno(n < 0 ? errno : EIO);
-        ::close(printer_);
-        printer_ = -1;
-        return result;
-      }
-      done += static_cast<std::size_t>(n);
-    }
-    return kIoOk;
+  void OpenPrinter() override {
+    const char* setting = std::getenv(kPrinterVariable);
+    printer_.emplace(setting != nullptr ? setting : "");
   }
+  int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
+    return printer_ ? printer_->Write(bytes, count) : kIoDeviceWriteFault;
+  }
+  int EndPrintJob() override { return printer_ ? printer_->EndJob() : kIoOk; }
 
  private:
   // Shows the page and cursor: only what changed, in one write. While the window is smaller
@@ -239,12 +221,12 @@ class TerminalBackend final : public Backend {
   bool sounding_ = false;
   bool console_locks_ = true;
   int columns_ = 0, rows_ = 0;
-  int printer_ = -1;
+  std::optional<PrinterPort> printer_;
 };
 
 }  // namespace
 
-int RunOnTerminal(int (*program)()) {
+int RunOnTerminal(int (*program)(), int (*before_screen)(std::string& report)) {
   const char* name = program_invocation_short_name;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", name);
@@ -252,18 +234,22 @@ int RunOnTerminal(int (*program)()) {
   }
   TerminalProfile profile;
   std::string error;
-  if (!LoadTerminalProfile(nullptr, profile, error) || !EnterTerminalSession(profile, error)) {
+  if (!LoadTerminalProfile(nullptr, profile, error)) {
     std::fprintf(stderr, "%s: %s\n", name, error.c_str());
     return 1;
   }
-  std::atexit(LeaveTerminalSession);  // also when something on the way calls exit()
-  int exit_code = 0;
-  {
-    TerminalBackend backend(profile);
-    Install(&backend);
-    exit_code = program();
+  TerminalBackend backend(profile);
+  Install(&backend);
+  std::string report;
+  int exit_code = before_screen != nullptr ? before_screen(report) : 0;
+  if (exit_code != 0 || !EnterTerminalSession(profile, error)) {
     Install(nullptr);
+    std::fprintf(stderr, "%s: %s\n", name, exit_code != 0 ? report.c_str() : error.c_str());
+    return exit_code != 0 ? exit_code : 1;
   }
+  std::atexit(LeaveTerminalSession);  // also when something on the way calls exit()
+  exit_code = program();
+  Install(nullptr);
   LeaveTerminalSession();
   return exit_code;
 }

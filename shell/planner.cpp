@@ -17,11 +17,10 @@ int RunPlanner() {
   // Taken before any start-up can change it: the exit clears the screen in this colour.
   const uint8_t start_attribute = platform::TextAttr();
 
-  // Module start-ups, in the order the modules depend on each other.
-  OpenPrinterChannel();
+  // Module start-ups, in the order the modules depend on each other. The printer's came first,
+  // in main before the terminal was taken, since it may stop the planner.
   tui::KeyboardModuleStartup();
   tui::WindowModuleStartup();
-  LoadPrinterSettings();
   TitleAnimation();
   HelpModuleStartup();
   tui::SetFieldHelp(ShowFieldHelp);

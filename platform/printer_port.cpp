@@ -1,0 +1,174 @@
+#include "platform/printer_port.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/platform.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+bool IsProgram(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(path.c_str(), X_OK) == 0;
+}
+
+bool OnSearchPath(const std::string& program, const std::string& search_path) {
+  std::size_t start = 0;
+  while (start <= search_path.size()) {
+    std::size_t end = search_path.find(':', start);
+    if (end == std::string::npos) end = search_path.size();
+    const std::string folder = search_path.substr(start, end - start);
+    if (IsProgram((folder.empty() ? "." : folder) + "/" + program)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Device nodes are made by the system, never by a typing mistake in the setting.
+bool IsUnderDev(const std::string& path) { return path.rfind("/dev/", 0) == 0; }
+
+bool WriteAll(int output, const uint8_t* bytes, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::write(output, bytes + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string DefaultPrinterSetting(const std::string& device, const std::string& search_path) {
+  struct stat info {};
+  if (::stat(device.c_str(), &info) == 0) return device;
+  if (OnSearchPath("lp", search_path)) return "|lp -o raw";
+  if (OnSearchPath("lpr", search_path)) return "|lpr -l";
+  return "";
+}
+
+PrinterPort::PrinterPort(std::string setting) : setting_(std::move(setting)) {
+  // A spooler that ends before it has read the job must make the write fail, not end the
+  // planner.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+PrinterPort::~PrinterPort() { EndJob(); }
+
+int PrinterPort::Write(const uint8_t* bytes, std::size_t count) {
+  if (!job_open_) StartJob();
+  if (destination_.empty()) return job_result_ = kIoDeviceWriteFault;
+  if (destination_[0] == '|') return WriteToSpooler(bytes, count);
+  return WriteToPath(bytes, count);
+}
+
+int PrinterPort::EndJob() {
+  if (!job_open_) return kIoOk;
+  job_open_ = false;
+  int result = job_result_;
+  if (output_ >= 0) {
+    const bool spooled = spooler_ > 0;
+    if (::close(output_) != 0 && !spooled && result == kIoOk) result = kIoDeviceWriteFault;
+    output_ = -1;
+  }
+  if (spooler_ > 0) {
+    int status = 0;
+    pid_t waited;
+    while ((waited = ::waitpid(spooler_, &status, 0)) < 0 && errno == EINTR) {
+    }
+    spooler_ = -1;
+    const bool succeeded = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!succeeded && result == kIoOk) result = kIoDeviceWriteFault;
+  }
+  return result;
+}
+
+int PrinterPort::StartJob() {
+  job_open_ = true;
+  job_result_ = kIoOk;
+  if (setting_.empty()) {
+    const char* search_path = std::getenv("PATH");
+    destination_ = DefaultPrinterSetting(kDefaultPrinterDevice, search_path ? search_path : "");
+  } else {
+    destination_ = setting_;
+  }
+  if (!destination_.empty() && destination_[0] == '|') return StartSpooler(destination_.substr(1));
+  return kIoOk;  // a device or file is opened by the write
+}
+
+int PrinterPort::StartSpooler(const std::string& command) {
+  // An empty command would take nothing and still exit with 0: the job would count as printed.
+  if (command.find_first_not_of(' ') == std::string::npos) return job_result_ = kIoDeviceWriteFault;
+  int pipe_ends[2];
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) return job_result_ = kIoDeviceWriteFault;
+
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, pipe_ends[0], STDIN_FILENO);
+  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  // The spooler starts with ordinary signal handling, not with the planner's ignored SIGPIPE
+  // or whatever the planner happens to block.
+  posix_spawnattr_t attributes;
+  ::posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  ::sigemptyset(&signals);
+  ::posix_spawnattr_setsigmask(&attributes, &signals);
+  ::sigaddset(&signals, SIGPIPE);
+  ::posix_spawnattr_setsigdefault(&attributes, &signals);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  std::string shell = "sh", option = "-c", text = command;
+  char* arguments[] = {shell.data(), option.data(), text.data(), nullptr};
+  pid_t child = -1;
+  const int spawned = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, arguments, environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::posix_spawnattr_destroy(&attributes);
+  ::close(pipe_ends[0]);
+  if (spawned != 0) {
+    ::close(pipe_ends[1]);
+    return job_result_ = kIoDeviceWriteFault;
+  }
+  spooler_ = child;
+  output_ = pipe_ends[1];
+  return kIoOk;
+}
+
+int PrinterPort::WriteToSpooler(const uint8_t* bytes, std::size_t count) {
+  if (!WriteAll(output_, bytes, count)) job_result_ = kIoDeviceWriteFault;
+  return job_result_;
+}
+
+int PrinterPort::WriteToPath(const uint8_t* bytes, std::size_t count) {
+  const bool device = IsUnderDev(destination_);
+  if (output_ < 0) {
+    const int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | (device ? 0 : O_CREAT);
+    output_ = ::open(destination_.c_str(), flags, 0644);
+    if (output_ < 0) return job_result_ = kIoDeviceWriteFault;
+  }
+  if (WriteAll(output_, bytes, count)) return job_result_ = kIoOk;
+  const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+  ::close(output_);
+  output_ = -1;
+  if (!full) return job_result_ = kIoDeviceWriteFault;
+  return job_result_ = device ? kIoPrinterOutOfPaper : kIoDiskFull;
+}
+
+}  // namespace platform

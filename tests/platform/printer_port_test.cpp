@@ -1,0 +1,259 @@
+// The printer's destinations on the real system: files, device paths and spooler commands run
+// in a scratch directory. Nothing here waits on time: every spooler is a short shell command.
+#include "platform/printer_port.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "files/temp_directory.h"
+#include "platform/platform.h"
+
+namespace {
+
+using platform::PrinterPort;
+
+int WriteText(PrinterPort& port, const std::string& text) {
+  return port.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+std::string FileText(const std::string& name) {
+  const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes(name);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteScript(const std::string& path, const std::string& body) {
+  std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+  ::chmod(path.c_str(), 0755);
+}
+
+// Printer bytes include the ones a text file would never hold.
+const std::string kJob = std::string("\x0F", 1) + "line\r\n\x0C\x1B@";
+
+TEST(PrinterPortFile, EachJobIsAppendedToAFileCreatedWhenMissing) {
+  TemporaryDirectory directory;
+  PrinterPort port("printed.prn");
+  EXPECT_EQ(WriteText(port, kJob), platform::kIoOk);
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(WriteText(port, "second"), platform::kIoOk);
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("printed.prn"), std::string("\x0Fline\r\n\x0C\x1B@second"));
+}
+
+TEST(PrinterPortFile, AFailedOpenIsTriedAgainAtTheNextWrite) {
+  TemporaryDirectory directory;
+  PrinterPort port("spool/printed.prn");
+  EXPECT_NE(WriteText(port, "lost"), platform::kIoOk);
+  std::filesystem::create_directory("spool");  // as a printer switched on meanwhile
+  EXPECT_EQ(WriteText(port, "kept"), platform::kIoOk);
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("spool/printed.prn"), "kept");
+}
+
+TEST(PrinterPortFile, AJobWhoseLastWriteFailedEndsWithItsError) {
+  TemporaryDirectory directory;
+  PrinterPort port("spool/printed.prn");
+  EXPECT_NE(WriteText(port, "lost"), platform::kIoOk);
+  EXPECT_NE(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);  // no job open any more
+}
+
+TEST(PrinterPortFile, AMissingDeviceFailsAndIsNeverCreated) {
+  const std::string device = "/dev/thornquillet-missing-printer";
+  PrinterPort port(device);
+  EXPECT_EQ(WriteText(port, kJob), platform::kIoDeviceWriteFault);
+  EXPECT_EQ(port.EndJob(), platform::kIoDeviceWriteFault);
+  EXPECT_FALSE(std::filesystem::exists(device));
+}
+
+TEST(PrinterPortFile, AFullDeviceReportsADiskOrPaperFault) {
+  // /dev/full refuses every byte with "no space": a printer out of paper.
+  PrinterPort port("/dev/full");
+  EXPECT_EQ(WriteText(port, kJob), platform::kIoPrinterOutOfPaper);
+  EXPECT_EQ(port.EndJob(), platform::kIoPrinterOutOfPaper);
+}
+
+struct SpoolerCase {
+  const char* description;
+  const char* setting;
+  bool printed;  // the job's end reports success
+};
+
+class PrinterPortSpooler : public ::testing::TestWithParam<SpoolerCase> {};
+
+TEST_P(PrinterPortSpooler, TheJobsEndReportsWhetherTheCommandTookIt) {
+  TemporaryDirectory directory;
+  PrinterPort port(GetParam().setting);
+  WriteText(port, kJob);  // may still be accepted by the pipe before the command ends
+  EXPECT_EQ(port.EndJob() == platform::kIoOk, GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PrinterPortSpooler,
+    ::testing::Values(SpoolerCase{"taken", "|cat > job.prn", true},
+                      SpoolerCase{"refused", "|false", false},
+                      SpoolerCase{"exit code 3", "|sh -c 'exit 3'", false},
+                      SpoolerCase{"ended by a signal", "|cat > job.prn; kill -9 $$", false},
+                      SpoolerCase{"no such command", "|thornquillet-no-such-spooler", false},
+                      SpoolerCase{"no command at all", "|  ", false}),
+    [](const auto& info) {
+      std::string name = info.param.description;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST(PrinterPortSpoolerJob, EachRequestIsOneRunOfTheCommandWithTheBytesUnchanged) {
+  TemporaryDirectory directory;
+  PrinterPort port("|{ cat; echo '|end'; } >> jobs.prn");
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);  // nothing written: no job, no run
+  WriteText(port, kJob);
+  WriteText(port, "more");
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  WriteText(port, "second");
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("jobs.prn"), std::string("\x0Fline\r\n\x0C\x1B@more|end\nsecond|end\n"));
+}
+
+TEST(PrinterPortSpoolerJob, ASpoolerThatStopsReadingFailsTheJobWithoutEndingTheProgram) {
+  TemporaryDirectory directory;
+  PrinterPort port("|true");  // ends with exit code 0, but without the job
+  // More than any pipe holds, so the writes must meet the command's end.
+  const std::vector<uint8_t> job(4 << 20, 'x');
+  EXPECT_EQ(port.Write(job.data(), job.size()), platform::kIoDeviceWriteFault);
+  EXPECT_EQ(WriteText(port, "retried"), platform::kIoDeviceWriteFault);  // the job stays failed
+  EXPECT_EQ(port.EndJob(), platform::kIoDeviceWriteFault);
+  // The next request is a job of its own.
+  PrinterPort working("|cat > job.prn");
+  EXPECT_EQ(WriteText(working, "next"), platform::kIoOk);
+  EXPECT_EQ(working.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("job.prn"), "next");
+}
+
+// Sends this process's standard output and error to a file while it lives.
+class CapturedOutput {
+ public:
+  explicit CapturedOutput(const std::string& file) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int capture = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (int fd : {1, 2}) {
+      saved_[fd - 1] = ::dup(fd);
+      ::dup2(capture, fd);
+    }
+    ::close(capture);
+  }
+  ~CapturedOutput() {
+    for (int fd : {1, 2}) {
+      ::dup2(saved_[fd - 1], fd);
+      ::close(saved_[fd - 1]);
+    }
+  }
+
+ private:
+  int saved_[2];
+};
+
+TEST(PrinterPortSpoolerJob, TheCommandsOwnOutputStaysOffTheScreen) {
+  TemporaryDirectory directory;
+  {
+    const CapturedOutput screen("screen");
+    PrinterPort port("|echo request id is 7; echo lp: warning >&2; cat > job.prn");
+    WriteText(port, kJob);
+    EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  }
+  EXPECT_EQ(FileText("screen"), "");
+  EXPECT_EQ(FileText("job.prn"), kJob);
+}
+
+TEST(PrinterPortSpoolerJob, TheCommandStartsWithBrokenPipesEndingItAsUsual) {
+  TemporaryDirectory directory;
+  PrinterPort port("|cat > /dev/null; grep SigIgn /proc/self/status > ignored");
+  WriteText(port, "x");
+  ASSERT_EQ(port.EndJob(), platform::kIoOk);
+  const std::string ignored = FileText("ignored");
+  ASSERT_EQ(ignored.rfind("SigIgn:", 0), 0u) << ignored;
+  const unsigned long long mask = std::stoull(ignored.substr(7), nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << ignored;
+}
+
+// The default printer: a device when there is one, else a spooler found on the search path.
+struct DefaultCase {
+  const char* description;
+  bool device;
+  std::vector<std::string> programs;  // made executable in the search folders
+  std::vector<std::string> plain_files;  // there, but not programs
+  const char* expected;
+};
+
+class DefaultPrinter : public ::testing::TestWithParam<DefaultCase> {};
+
+TEST_P(DefaultPrinter, IsChosenInOrder) {
+  TemporaryDirectory directory;
+  std::filesystem::create_directory("bin");
+  std::filesystem::create_directory("other");
+  if (GetParam().device) std::ofstream("lp0");
+  for (const std::string& program : GetParam().programs) WriteScript(program, "exit 0");
+  for (const std::string& plain : GetParam().plain_files) std::ofstream(plain) << "lp\n";
+  EXPECT_EQ(platform::DefaultPrinterSetting("lp0", "other:bin"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DefaultPrinter,
+    ::testing::Values(DefaultCase{"device", true, {"bin/lp", "bin/lpr"}, {}, "lp0"},
+                      DefaultCase{"lp", false, {"bin/lp", "other/lpr"}, {}, "|lp -o raw"},
+                      DefaultCase{"lp_later_on_the_path", false, {"bin/lp"}, {}, "|lp -o raw"},
+                      DefaultCase{"lpr", false, {"bin/lpr"}, {}, "|lpr -l"},
+                      DefaultCase{"lp_not_a_program", false, {"bin/lpr"}, {"other/lp"}, "|lpr -l"},
+                      DefaultCase{"none", false, {}, {"bin/lpr"}, ""}),
+    [](const auto& info) { return std::string(info.param.description); });
+
+// Points the search path at one folder while it lives.
+class SearchPath {
+ public:
+  explicit SearchPath(const std::string& folder) : before_(std::getenv("PATH")) {
+    ::setenv("PATH", folder.c_str(), 1);
+  }
+  ~SearchPath() { ::setenv("PATH", before_.c_str(), 1); }
+
+ private:
+  std::string before_;
+};
+
+TEST(PrinterPortDefault, WithoutASettingTheSpoolerOnThePathGetsTheRawJob) {
+  if (std::filesystem::exists(platform::kDefaultPrinterDevice)) {
+    GTEST_SKIP() << "this machine has a printer device, which comes first";
+  }
+  TemporaryDirectory directory;
+  std::filesystem::create_directory("bin");
+  WriteScript("bin/lp", "echo \"$@\" > arguments; /bin/cat > job.prn");
+  const SearchPath path(std::filesystem::current_path().string() + "/bin");
+  PrinterPort port("");
+  EXPECT_EQ(WriteText(port, kJob), platform::kIoOk);
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("arguments"), "-o raw\n");
+  EXPECT_EQ(FileText("job.prn"), kJob);
+}
+
+TEST(PrinterPortDefault, WithNoPrinterAtAllEveryWriteFails) {
+  if (std::filesystem::exists(platform::kDefaultPrinterDevice)) {
+    GTEST_SKIP() << "this machine has a printer device";
+  }
+  TemporaryDirectory directory;
+  const SearchPath path(std::filesystem::current_path().string());
+  PrinterPort port("");
+  EXPECT_EQ(WriteText(port, kJob), platform::kIoDeviceWriteFault);
+  EXPECT_EQ(WriteText(port, kJob), platform::kIoDeviceWriteFault);
+  EXPECT_EQ(port.EndJob(), platform::kIoDeviceWriteFault);
+}
+
+}  // namespace

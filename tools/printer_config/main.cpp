@@ -1,0 +1,10 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/printer_config/printer_config.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return printer_config_tool::RunPrinterConfig(arguments, std::cout, std::cerr);
+}

@@ -1,0 +1,222 @@
+#include "tools/printer_config/printer_config.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "reports/printer_settings.h"
+
+namespace printer_config_tool {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: printer-config show [FILE]\n"
+    "       printer-config write [--short-name TEXT] [--name TEXT] [--setup CODES]\n"
+    "                            [--reset CODES] [FILE]\n"
+    "FILE is QUILLET.CFG in the current directory unless named. CODES are bytes: \\xHH for any\n"
+    "byte, \\\\ for a backslash, every other character as itself; '' sends nothing, for a\n"
+    "printer that prints plain text as it comes. write keeps what its options leave out from\n"
+    "FILE, or from the built-in settings (Default, Epson FX, setup \\x0f, reset \\x1b@).\n";
+
+// The record's four fields as the command names, shows and checks them.
+struct Field {
+  const char* label;
+  const char* option;
+  std::size_t offset;
+  std::size_t capacity;
+  bool codes;  // given with escapes; the names are taken as typed
+};
+constexpr Field kFields[] = {
+    {"short name", "--short-name", printer_config::kShortNameOffset, kPrinterShortNameLength, false},
+    {"name", "--name", printer_config::kNameOffset, kPrinterNameLength, false},
+    {"setup codes", "--setup", printer_config::kSetupCodesOffset, kPrinterCodesLength, true},
+    {"reset codes", "--reset", printer_config::kResetCodesOffset, kPrinterCodesLength, true},
+};
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+enum class FileState { kNone, kShort, kWhole };
+
+struct ConfigFile {
+  FileState state = FileState::kNone;
+  std::size_t size = 0;  // bytes read, at most one record
+  PrinterConfigRecord record{};
+};
+
+// Read as the planner reads it: anything but an ordinary file that opens counts as none.
+ConfigFile ReadConfigFile(const std::string& path) {
+  ConfigFile file;
+  std::error_code ignored;
+  std::ifstream in(path, std::ios::binary);
+  if (!std::filesystem::is_regular_file(path, ignored) || !in) return file;
+  in.read(reinterpret_cast<char*>(file.record.data()), static_cast<std::streamsize>(file.record.size()));
+  file.size = static_cast<std::size_t>(in.gcount());
+  file.state = file.size == file.record.size() ? FileState::kWhole : FileState::kShort;
+  return file;
+}
+
+void ShowFields(const PrinterConfigRecord& record, std::ostream& out) {
+  for (const Field& field : kFields) {
+    const std::size_t length = record[field.offset];
+    const std::size_t used = std::min(length, field.capacity);
+    const std::string_view bytes(reinterpret_cast<const char*>(&record[field.offset + 1]), used);
+    out << "  " << field.label << ":" << std::string(12 - std::strlen(field.label), ' ')
+        << EscapedCodes(bytes);
+    if (length > field.capacity) {
+      out << "  (its length byte says " << length << "; the planner takes " << field.capacity << ")";
+    }
+    out << "\n";
+  }
+}
+
+int Show(const std::string& path, std::ostream& out, std::ostream& errors) {
+  const ConfigFile file = ReadConfigFile(path);
+  switch (file.state) {
+    case FileState::kNone:
+      out << path << ": no such file; the planner uses its built-in settings:\n";
+      ShowFields(EncodePrinterConfig(DefaultPrinterSettings()), out);
+      return 0;
+    case FileState::kShort:
+      errors << "printer-config: " << path << " has " << file.size << " bytes, less than one "
+             << kPrinterConfigRecordSize << "-byte record: the planner will not start with it\n";
+      return 1;
+    case FileState::kWhole:
+      break;
+  }
+  out << path << ":\n";
+  ShowFields(file.record, out);
+  return 0;
+}
+
+bool SetField(const Field& field, const std::string& given, PrinterConfigRecord& record,
+              std::ostream& errors) {
+  std::string bytes = given, problem;
+  if (field.codes && !ParseCodes(given, bytes, problem)) {
+    errors << "printer-config: " << field.label << ": " << problem << "\n";
+    return false;
+  }
+  if (bytes.size() > field.capacity) {
+    errors << "printer-config: " << field.label << ": " << bytes.size()
+           << " bytes, but QUILLET.CFG holds at most " << field.capacity << "\n";
+    return false;
+  }
+  auto start = record.begin() + static_cast<long>(field.offset);
+  std::fill(start, start + 1 + static_cast<long>(field.capacity), 0);
+  record[field.offset] = static_cast<uint8_t>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), start + 1);
+  return true;
+}
+
+// Written beside the old file and then renamed over it, so a failed write leaves the old one.
+bool WriteConfigFile(const std::string& path, const PrinterConfigRecord& record,
+                     std::ostream& errors) {
+  const std::string temporary = path + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    out.close();
+    if (out && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  }
+  errors << "printer-config: cannot write " << path << ": " << std::strerror(errno) << "\n";
+  std::remove(temporary.c_str());
+  return false;
+}
+
+int Write(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+  std::string path = kPrinterConfigFileName;
+  std::vector<std::pair<const Field*, std::string>> changes;
+  bool path_given = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const Field* named = nullptr;
+    for (const Field& field : kFields) {
+      if (argument == field.option) named = &field;
+    }
+    if (named != nullptr && i + 1 < arguments.size()) {
+      changes.emplace_back(named, arguments[++i]);
+    } else if (named == nullptr && !path_given && argument.rfind("-", 0) != 0) {
+      path = argument;
+      path_given = true;
+    } else {
+      errors << kUsage;
+      return 2;
+    }
+  }
+  const ConfigFile file = ReadConfigFile(path);
+  PrinterConfigRecord record = file.state == FileState::kWhole
+                                   ? file.record
+                                   : EncodePrinterConfig(DefaultPrinterSettings());
+  for (const auto& [field, given] : changes) {
+    if (!SetField(*field, given, record, errors)) return 1;
+  }
+  if (!WriteConfigFile(path, record, errors)) return 1;
+  out << "wrote " << path << ":\n";
+  ShowFields(record, out);
+  return 0;
+}
+
+}  // namespace
+
+bool ParseCodes(std::string_view text, std::string& bytes, std::string& problem) {
+  bytes.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      bytes += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == '\\') {
+      bytes += '\\';
+      ++i;
+    } else if (i + 3 < text.size() && text[i + 1] == 'x' && HexDigit(text[i + 2]) >= 0 &&
+               HexDigit(text[i + 3]) >= 0) {
+      bytes += static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3]));
+      i += 3;
+    } else {
+      problem = "\"" + std::string(text.substr(i, 4)) +
+                "\" is no escape: write a byte as \\xHH (two hex digits) and a backslash as \\\\";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string EscapedCodes(std::string_view bytes) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      shown += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+    }
+  }
+  return shown;
+}
+
+int RunPrinterConfig(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& errors) {
+  const std::string command = arguments.empty() ? "" : arguments[0];
+  const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
+  if (command == "show" && rest.size() <= 1) {
+    return Show(rest.empty() ? kPrinterConfigFileName : rest[0], out, errors);
+  }
+  if (command == "write") return Write(rest, out, errors);
+  if (command == "--help" || command == "-h") {
+    out << kUsage;
+    return 0;
+  }
+  errors << kUsage;
+  return 2;
+}
+
+}  // namespace printer_config_tool
