@@ -53,13 +53,18 @@ TEST_F(Measure, IdleCpuAtTheMainMenu) {
   constexpr int kIdleMs = 10000;
   const long long cpu_before = CpuNanoseconds(program);
   const long long switches_before = VoluntarySwitches(program);
+  const std::size_t bytes_before = terminal.BytesReceived();
   terminal.WaitUntil([] { return false; }, kIdleMs);  // keeps reading what the program writes
   const double cpu_ms = (CpuNanoseconds(program) - cpu_before) / 1e6;
   const long long wakeups = VoluntarySwitches(program) - switches_before;
+  const std::size_t bytes = terminal.BytesReceived() - bytes_before;
   std::printf(
       "measure: idle at the main menu for %d s: %.2f ms of CPU = %.3f %% of one core, "
       "%lld wake-ups\n",
       kIdleMs / 1000, cpu_ms, cpu_ms / kIdleMs * 100, wakeups);
+  std::printf("measure: sent to the terminal while idle (the clock's seconds): %zu bytes = %.1f "
+              "bytes per second\n",
+              bytes, bytes * 1000.0 / kIdleMs);
   Quit();
 }
 
