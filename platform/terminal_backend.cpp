@@ -24,6 +24,8 @@
 namespace platform {
 namespace {
 
+constexpr int kLockLookMs = 100;
+
 long long SteadyMs() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -67,6 +69,9 @@ class TerminalBackend final : public Backend {
 
   void WaitForInput(int timeout_ms) override {
     Present();
+    // Caps Lock and Num Lock send nothing: where their state can be read, look again soon
+    // enough for a change to show within a tenth of a second.
+    if (console_locks_ && (timeout_ms < 0 || timeout_ms > kLockLookMs)) timeout_ms = kLockLookMs;
     if (!KeyWaiting()) Wait(timeout_ms);
   }
 
