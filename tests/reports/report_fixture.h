@@ -19,9 +19,17 @@
 
 namespace report_test {
 
-// The printer refuses `refused_writes` writes (accepting nothing) and then works.
+// The printer refuses `refused_writes` writes (accepting nothing) and then works. The machine
+// also notes every "Sending" box that was on the screen, however briefly.
 class PrinterMachine : public platform::HeadlessBackend {
  public:
+  uint8_t* Page() override {
+    const std::string box = TextAt(12, 7, 22);
+    if (box.rfind("Sending", 0) == 0 && (sending_boxes.empty() || sending_boxes.back() != box)) {
+      sending_boxes.push_back(box);
+    }
+    return HeadlessBackend::Page();
+  }
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
     ++write_calls;
     screen_row_7_while_printing.push_back(TextAt(12, 7, 57));
@@ -35,6 +43,7 @@ class PrinterMachine : public platform::HeadlessBackend {
   int refused_writes = 0;
   int write_calls = 0;
   std::vector<std::string> screen_row_7_while_printing;
+  std::vector<std::string> sending_boxes;  // the first 22 characters of each
 };
 
 class ReportTest : public ::testing::Test {

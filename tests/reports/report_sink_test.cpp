@@ -147,9 +147,11 @@ TEST_F(ReportSinkTest, AbortDropsTheRestOfTheReport) {
   EXPECT_EQ(printed.find('\f'), std::string::npos);
 }
 
-TEST_F(ReportSinkTest, OtherDestinationsGoNowhere) {
+TEST_F(ReportSinkTest, OtherDestinationsAndStoppedOutputReachNoPrinter) {
   SendReportLine(2, "line", kWithLineEnd);
   EXPECT_EQ(TheReportState().FirstLine, nullptr);
+  TheReportState().OutputStopped = true;
+  SendReportLine(kToPrinter, "line", kWithLineEnd);
   EXPECT_EQ(machine.write_calls, 0);
 }
 

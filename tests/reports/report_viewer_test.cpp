@@ -293,6 +293,9 @@ TEST_F(ReportViewerTest, AltPPrintsEveryReportOfTheSelectionUnderItsSendingBox) 
                                        machine.screen_row_7_while_printing.begin() +
                                            static_cast<long>(expected_boxes.size()));
   EXPECT_EQ(boxes, expected_boxes);
+  EXPECT_EQ(machine.sending_boxes,
+            (std::vector<std::string>{"Sending Payment Report", "Sending Balance Report",
+                                      "Sending Priority Repor"}));
 }
 
 TEST_F(ReportViewerTest, AbortInTheFirstReportPrintsNothingMore) {
@@ -307,7 +310,7 @@ TEST_F(ReportViewerTest, AbortInTheFirstReportPrintsNothingMore) {
   const int tones_before = static_cast<int>(machine.Tones().size());
   ShowReports(kAllReports);
   EXPECT_EQ(machine.PrinterBytes().size(), 500u);
-  EXPECT_EQ(machine.screen_row_7_while_printing.back().substr(0, 22), "Sending Payment Report");
+  EXPECT_EQ(machine.sending_boxes, std::vector<std::string>{"Sending Payment Report"});
   EXPECT_EQ(machine.PrintJobEnds().size(), 1u) << "the job is ended after an Abort too";
   EXPECT_GT(static_cast<int>(machine.Tones().size()), tones_before);
   EXPECT_TRUE(machine.ScriptDone());
