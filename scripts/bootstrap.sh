@@ -15,6 +15,7 @@ checks=(
   "libgmock-dev:/usr/include/gmock/gmock.h"
   "libbenchmark-dev:/usr/include/benchmark/benchmark.h"
   "libvterm-dev:/usr/include/vterm.h"
+  "libxml2-dev:/usr/include/libxml2/libxml/parser.h"
   "scdoc:/usr/bin/scdoc"
   "mandoc:/usr/bin/mandoc"
 )
