@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text_window.h"
+#include "thornquillet_version.h"
 #include "tui/screen.h"
 
 namespace {
@@ -12,10 +13,10 @@ constexpr int kLabelColour = 15;
 constexpr int kTitleColour = 14;
 constexpr int kNoticeColour = 11;
 
-const char* const kProductTitle = "Thornquillet(tm) Debt Liquidator 1.0";
+const char* const kProductTitle = "Thornquillet(tm) Debt Liquidator " THORNQUILLET_VERSION;
 // The notice line stays inside columns 20 to 60, under every box that opens over row 4.
 const char* const kNoticeFirst = "Thornquillet(tm) Debt Planner";
-const char* const kNoticeSecond = "Version 1.0";
+const char* const kNoticeSecond = "Version " THORNQUILLET_VERSION;
 const char* const kRightsNotice = "All Rights Reserved";
 
 struct LineSet {
