@@ -1,7 +1,95 @@
 #include "help/help.h"
 
-// The help pages are not written yet: every topic returns at once, leaving the screen as it was.
-void ShowHelp(HelpTopic) {}
+#include <string>
+
+#include "help/help_pages.h"
+#include "platform/text_window.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+#include "tui/windows.h"
+
+namespace {
+
+constexpr int kInnerRight = 73;
+constexpr int kInnerBottom = kHelpFirstRow + kHelpPageLines - 1;
+// The page indicator of two-page topics stands on the frame's bottom line.
+constexpr int kIndicatorColumn = 70;
+constexpr int kIndicatorRow = kInnerBottom + 1;
+
+HelpState state;
+
+void OpenHelpWindow(const HelpTopicText& topic) {
+  const HelpColours& c = state.colours;
+  tui::OpenWindow(state.window, 1, kHelpLeftColumn, kHelpFirstRow, kInnerRight, kInnerBottom,
+                  c.frame_foreground, c.frame_background, c.title_foreground, c.title_background,
+                  topic.title);
+}
+
+void WritePage(const HelpPageText& page) {
+  const HelpColours& c = state.colours;
+  for (const HelpLine& line : page) {
+    const int row = kHelpFirstRow + line.number;
+    std::string text(line.text);
+    if (text.size() < kHelpLineWidth) text.resize(kHelpLineWidth, ' ');
+    tui::WriteAt(kHelpLeftColumn, row, c.text_foreground, c.text_background, text);
+    for (const MarkSpan& mark : MarkSpans(line)) {
+      tui::PaintAttr(kHelpLeftColumn + static_cast<int>(mark.offset), row,
+                     c.highlight_foreground, c.highlight_background,
+                     static_cast<uint16_t>(mark.length));
+    }
+  }
+}
+
+// One page of a two-page topic, with the key that turns to the other page on the frame.
+void WritePageOfTwo(const HelpPageText& page, const char* indicator) {
+  const HelpColours& c = state.colours;
+  platform::ClearTextWindow();
+  tui::WriteAt(kIndicatorColumn, kIndicatorRow, c.title_foreground, c.title_background,
+               indicator);
+  WritePage(page);
+}
+
+// Closes on any key with a character; function keys, arrows and the page keys do nothing.
+void ShowOnePageTopic(const HelpTopicText& topic) {
+  OpenHelpWindow(topic);
+  WritePage(*topic.page);
+  uint8_t character = 0, scan = 0;
+  do {
+    tui::ReadKeyCode(character, scan, 0);
+  } while (character == 0);
+  tui::CloseWindow(state.window);
+}
+
+// PgDn turns to the field's keys, PgUp back; any key with a character closes from either page.
+void ShowTwoPageTopic(const HelpTopicText& topic) {
+  OpenHelpWindow(topic);
+  WritePageOfTwo(*topic.page, "PgDn");
+  bool on_key_page = false;
+  for (;;) {
+    uint8_t character = 0, scan = 0;
+    tui::ReadKeyCode(character, scan, 0);
+    if (character != 0) break;
+    if (scan == keys::kPgDn && !on_key_page) {
+      WritePageOfTwo(*topic.key_page, "PgUp");
+      on_key_page = true;
+    } else if (scan == keys::kPgUp && on_key_page) {
+      WritePageOfTwo(*topic.page, "PgDn");
+      on_key_page = false;
+    }
+  }
+  tui::CloseWindow(state.window);
+}
+
+}  // namespace
+
+void ShowHelp(HelpTopic topic) {
+  const HelpTopicText& text = TopicText(topic);
+  if (text.key_page == nullptr) {
+    ShowOnePageTopic(text);
+  } else {
+    ShowTwoPageTopic(text);
+  }
+}
 
 void ShowFieldHelp(uint8_t help_context) {
   switch (help_context) {
@@ -16,4 +104,6 @@ void ShowFieldHelp(uint8_t help_context) {
   }
 }
 
-void HelpModuleStartup() {}
+void HelpModuleStartup() { state.colours = {3, 0, 14, 4, 15, 0, 14, 0}; }
+
+void ResetHelpState() { state = HelpState{}; }

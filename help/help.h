@@ -4,23 +4,8 @@
 
 #include <cstdint>
 
-enum class HelpTopic : uint8_t {
-  kOverview,
-  kStartMonth,
-  kDebtLiquidationPlan,
-  kPledgeMoney,
-  kCreditorName,
-  kAnnualPercentageRate,
-  kStartingBalance,
-  kMinimumMonthlyPayment,
-  kViewUpdate,
-  kUpdateRecord,
-  kPrintingReports,
-  kViewReports,
-  kFileOptions,
-  kSaveFileName,
-  kPayoffStrategy,
-};
+#include "help/help_topic.h"
+#include "tui/windows.h"
 
 // Help contexts of the input fields.
 constexpr uint8_t kHelpPledgeMoney = 3;
@@ -31,8 +16,24 @@ constexpr uint8_t kHelpMinimumPayment = 7;
 constexpr uint8_t kHelpUpdateRecord = 9;
 constexpr uint8_t kHelpSaveFileName = 13;
 
+// Opens the topic's window over the screen, waits for the keys that close it and puts the
+// screen back as it was.
 void ShowHelp(HelpTopic topic);
 // Shows the topic of a field's help context; other contexts show nothing.
 void ShowFieldHelp(uint8_t help_context);
 // Help module start-up: sets the help colours.
 void HelpModuleStartup();
+
+struct HelpColours {
+  uint8_t text_foreground, text_background;
+  uint8_t highlight_foreground, highlight_background;
+  uint8_t frame_foreground, frame_background;
+  uint8_t title_foreground, title_background;  // also the page indicator of two-page topics
+};
+
+struct HelpState {
+  HelpColours colours{};  // all black until the start-up sets them
+  tui::SavedWindow window;  // help screens never nest, so one window serves every topic
+};
+// Back to the state before the start-up.
+void ResetHelpState();
