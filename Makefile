@@ -2,8 +2,9 @@
 # bootstrap installs missing system packages first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all bootstrap configure build run test bench clean
+.PHONY: all bootstrap configure build run test bench install uninstall package clean
 
 all: build
 
@@ -24,6 +25,18 @@ test: build
 
 bench: build
 	@./$(BUILD)/benchmarks
+
+# DESTDIR, when given, is put before PREFIX, as packagers expect. Uninstalling takes the same
+# PREFIX and DESTDIR and removes what the installation there put in place.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake -DRECORDS=$(BUILD)/install-records -DPREFIX="$(PREFIX)" \
+	  -P cmake/Uninstall.cmake
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD)

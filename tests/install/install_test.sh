@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR as `make install` does, checks what landed there,
+# runs the installed programs, lints the manual pages and uninstalls as `make uninstall` does.
+#   install_test.sh CASE BUILD_DIR VERSION
+set -euo pipefail
+
+case_name=$1
+build=$(cd "$2" && pwd)
+version=$3
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+prefix=/usr/local
+
+scratch=$(mktemp -d)
+export DESTDIR=$scratch/root
+mkdir "$DESTDIR"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+install_build() {
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+}
+
+uninstall_build() {
+  cmake -DRECORDS="$build/install-records" -DPREFIX="$prefix" -P "$source_dir/cmake/Uninstall.cmake"
+}
+
+# A case that fails half-way leaves neither files nor the build's record of them behind.
+trap 'uninstall_build >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
+
+# Every entry under DESTDIR, files and folders, relative to it.
+listing() {
+  (cd "$DESTDIR" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort)
+}
+
+expect_same() {  # what, expected, actual
+  [ "$2" == "$3" ] || fail "$1: expected
+$2
+got
+$3"
+}
+
+installed_tree="usr
+usr/local
+usr/local/bin
+usr/local/bin/intro
+usr/local/bin/planner
+usr/local/bin/printer-config
+usr/local/share
+usr/local/share/doc
+usr/local/share/doc/thornquillet
+usr/local/share/doc/thornquillet/README.md
+usr/local/share/doc/thornquillet/changelog.gz
+usr/local/share/man
+usr/local/share/man/man1
+usr/local/share/man/man1/intro.1thornquillet.gz
+usr/local/share/man/man1/planner.1.gz
+usr/local/share/man/man1/printer-config.1.gz"
+
+case $case_name in
+round_trip)
+  install_build
+  expect_same "installed files" "$installed_tree" "$(listing)"
+
+  bin=$DESTDIR$prefix/bin
+  expect_same "planner --version" "planner (Thornquillet(tm) Debt Liquidator) $version" \
+    "$("$bin/planner" --version </dev/null)"
+  expect_same "intro --version" "intro (Thornquillet(tm) Debt Liquidator) $version" \
+    "$("$bin/intro" --version </dev/null)"
+  help=$("$bin/printer-config" --help </dev/null) || fail "printer-config --help exited with $?"
+  [[ $help == "usage: printer-config show"* ]] || fail "printer-config --help printed: $help"
+
+  for page in "$DESTDIR$prefix"/share/man/man1/*.gz; do
+    # The two formatters man may use: neither may have anything to say about a page.
+    lint=$(mandoc -T lint -W warning "$page" 2>&1) || fail "mandoc on $page: $lint"
+    [ -z "$lint" ] || fail "mandoc on $page: $lint"
+    warnings=$(gzip -dc "$page" | groff -ww -man -z 2>&1)
+    [ -z "$warnings" ] || fail "groff on $page: $warnings"
+    name=$(basename "$page")
+    name=${name%%.*}
+    gzip -dc "$page" | grep -q "^$name - " || fail "$page has no NAME line for $name"
+  done
+
+  uninstall_build >/dev/null
+  expect_same "left after uninstalling" "" "$(listing)"
+  ;;
+
+keeps_foreign_files)
+  # Something the user put beside the programs after installing stays, with its folders.
+  install_build
+  echo "mine" >"$DESTDIR$prefix/bin/own-script"
+  uninstall_build >/dev/null
+  expect_same "left after uninstalling" "usr
+usr/local
+usr/local/bin
+usr/local/bin/own-script" "$(listing)"
+  ;;
+
+folders_that_were_there)
+  # Folders that existed before installing are not the installation's to remove.
+  mkdir -p "$DESTDIR$prefix/bin" "$DESTDIR$prefix/share/man/man1"
+  install_build
+  uninstall_build >/dev/null
+  expect_same "left after uninstalling" "usr
+usr/local
+usr/local/bin
+usr/local/share
+usr/local/share/man
+usr/local/share/man/man1" "$(listing)"
+  ;;
+
+tidy_keeps_layout)
+  # Dropping scdoc's empty paragraphs must not change a line of what the reader sees.
+  for tidied in "$build"/man/*.1*; do
+    case $tidied in *.gz | *.scdoc) continue ;; esac
+    expect_same "$tidied as laid out" "$(groff -man -T utf8 "$tidied.scdoc" 2>&1)" \
+      "$(groff -man -T utf8 "$tidied" 2>&1)"
+    checked=yes
+  done
+  [ -n "${checked:-}" ] || fail "no manual pages in $build/man"
+  ;;
+
+nothing_installed)
+  if message=$(uninstall_build 2>&1); then fail "uninstalling nothing succeeded"; fi
+  [[ $message == *"Nothing from this build is installed in $DESTDIR$prefix"* ]] ||
+    fail "uninstalling nothing said: $message"
+  ;;
+
+*)
+  fail "no case named $case_name"
+  ;;
+esac
+echo "PASS: $case_name"
