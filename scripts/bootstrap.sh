@@ -18,6 +18,7 @@ checks=(
   "libxml2-dev:/usr/include/libxml2/libxml/parser.h"
   "scdoc:/usr/bin/scdoc"
   "mandoc:/usr/bin/mandoc"
+  "groff-base:/usr/bin/groff"
 )
 
 missing=()
