@@ -92,6 +92,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client | lpr")
+# Debian's project-management program of the same name installs /usr/bin/planner too.
+set(CPACK_DEBIAN_PACKAGE_CONFLICTS planner)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Thornquillet maintainers <maintainers@thornquillet.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_STRIP_FILES ON)
