@@ -84,8 +84,7 @@ int PrinterPort::EndJob() {
   job_open_ = false;
   int result = job_result_;
   if (output_ >= 0) {
-    const bool spooled = spooler_ > 0;
-    if (::close(output_) != 0 && !spooled && result == kIoOk) result = kIoDeviceWriteFault;
+    ::close(output_);
     output_ = -1;
   }
   if (spooler_ > 0) {

@@ -74,6 +74,8 @@ TEST(PrinterPortFile, AMissingDeviceFailsAndIsNeverCreated) {
   EXPECT_EQ(WriteText(port, kJob), platform::kIoDeviceWriteFault);
   EXPECT_EQ(port.EndJob(), platform::kIoDeviceWriteFault);
   EXPECT_FALSE(std::filesystem::exists(device));
+  std::error_code ignored;
+  std::filesystem::remove(device, ignored);  // should it have been made after all
 }
 
 TEST(PrinterPortFile, AFullDeviceReportsADiskOrPaperFault) {
@@ -88,6 +90,8 @@ struct SpoolerCase {
   const char* setting;
   bool printed;  // the job's end reports success
 };
+
+void PrintTo(const SpoolerCase& c, std::ostream* out) { *out << c.setting; }
 
 class PrinterPortSpooler : public ::testing::TestWithParam<SpoolerCase> {};
 
@@ -194,6 +198,8 @@ struct DefaultCase {
   std::vector<std::string> plain_files;  // there, but not programs
   const char* expected;
 };
+
+void PrintTo(const DefaultCase& c, std::ostream* out) { *out << c.description; }
 
 class DefaultPrinter : public ::testing::TestWithParam<DefaultCase> {};
 

@@ -57,6 +57,8 @@ struct ConfigCase {
   Expected settings;
 };
 
+void PrintTo(const ConfigCase& c, std::ostream* out) { *out << c.description; }
+
 std::vector<uint8_t> TwoRecords() {
   HandFile file = LetterQuality(818);
   file.Text(409 + 43, "SECOND").Text(409 + 272, "\x12");  // a later record is never read
