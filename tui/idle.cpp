@@ -112,12 +112,14 @@ const IdleState& TheIdleState() { return state; }
 
 void KeyboardModuleStartup() {
   ResetIdleState();
+  state.started = true;
   if (platform::Machine().ProgramPath().find(kStatusLinePathMark) != std::string::npos) {
     state.layout = ClockLayout::kStatusLine;
   }
 }
 
 void IdleUpdate() {
+  if (!state.started) return;
   platform::Backend& machine = platform::Machine();
   const ClockPlace place = PlaceOf(state.layout);
   int foreground = kStatusLineForeground, background = kStatusLineBackground;

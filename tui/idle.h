@@ -20,6 +20,9 @@ constexpr int kIndicatorsLeft = 67;
 constexpr int kIndicatorsRight = 80;
 
 struct IdleState {
+  // Set by the keyboard module's start-up, which every program runs first; until then a pass
+  // shows nothing, so screens run on their own (in tests) keep the clock off their cells.
+  bool started = false;
   ClockLayout layout = ClockLayout::kFrame;
   int last_second = 60;  // no second shows as 60, so the first pass writes the time
   int last_day = 32;     // nor a day as 32

@@ -19,7 +19,7 @@ constexpr uint8_t kBorderColour = 4;              // what the row had: red on bl
 
 class IdleTest : public HeadlessTest {
  protected:
-  IdleTest() { tui::ResetIdleState(); }
+  IdleTest() { tui::KeyboardModuleStartup(); }
 
   // Columns 67 to 80 of the bottom row: their characters, and per cell 'i' for the
   // indicators' colour, 'o' for the colour the row had at the first pass.
@@ -85,7 +85,7 @@ TEST_F(IdleTest, IndicatorsShowAndPutBackTheirShareOfTheRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    tui::ResetIdleState();
+    tui::KeyboardModuleStartup();
     tui::WriteAt(tui::kIndicatorsLeft, 25, kBorderColour, 0, "ABCDEFGHIJKLMN");
     for (uint8_t flags : c.passes) Pass(flags);
     EXPECT_EQ(Indicators(), c.text);
@@ -108,6 +108,13 @@ TEST_F(IdleTest, SwitchingOffPutsBackTheFirstPassCopyWhateverCameLater) {
   Pass(kCapsLockFlag);
   Pass(0);
   EXPECT_EQ(Indicators(), "abcdefghijklmn");
+}
+
+TEST_F(IdleTest, NothingShowsBeforeTheKeyboardStartUp) {
+  tui::ResetIdleState();
+  Pass(kInsertFlag | kCapsLockFlag | kNumLockFlag);
+  EXPECT_EQ(Row(25), std::string(80, ' '));
+  EXPECT_EQ(Row(2), std::string(80, ' '));
 }
 
 TEST_F(IdleTest, MonochromeIndicatorsAreBlackOnLightGrey) {
