@@ -12,7 +12,8 @@ constexpr int kNormalMonthLimit = 3000;
 class MinimumPayer {
  public:
   explicit MinimumPayer(const Creditor& creditor)
-      : balance_(creditor.Balance), rate_(MonthlyRate(creditor)),
+      : balance_(creditor.Balance),
+        rate_(MonthlyRate(creditor)),
         ratio_(PaymentRatioOf(creditor)) {}
 
   // One month: the payment is taken from the balance before the month's interest, the interest

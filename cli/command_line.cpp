@@ -1,0 +1,244 @@
+#include "cli/command_line.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "cli/strategy_names.h"
+#include "plan/plan.h"
+#include "reports/reports.h"
+
+namespace {
+
+const char* const kHelpHint = " (try 'planner --help')";
+
+enum class Option : uint8_t { kStrategy, kPlan, kStartMonth, kPledge, kCsv, kSvg };
+
+struct OptionSpec {
+  const char* name;
+  Option option;
+  bool takes_value;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--strategy", Option::kStrategy, true},
+    {"--plan", Option::kPlan, true},
+    {"--start-month", Option::kStartMonth, true},
+    {"--pledge", Option::kPledge, true},
+    {"--csv", Option::kCsv, false},
+    {"--svg", Option::kSvg, true},
+};
+
+struct ReportKind {
+  const char* name;
+  uint8_t selection;
+};
+
+constexpr ReportKind kReportKinds[] = {
+    {"schedule", kPaymentScheduleReport},
+    {"balance", kBalanceReport},
+    {"priority", kPriorityReport},
+    {"all", kAllReports},
+};
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// A whole number from `low` to `high`, written in plain digits.
+bool ReadWholeNumber(std::string_view text, int low, int high, int& value) {
+  if (!AllDigits(text) || text.size() > 2) return false;
+  value = 0;
+  for (char c : text) value = value * 10 + (c - '0');
+  return value >= low && value <= high;
+}
+
+// Dollars and at most two decimals, as the pledge money field takes them.
+bool ReadAmount(std::string_view text, Money& value) {
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view cents = point == std::string_view::npos ? "" : text.substr(point + 1);
+  const bool digits_only =
+      (whole.empty() || AllDigits(whole)) && (cents.empty() || AllDigits(cents));
+  if (!digits_only || (whole.empty() && cents.empty()) || cents.size() > 2) {
+    return false;
+  }
+  value = RoundToCents(ValueOfText(text));
+  return value <= kMaxAmount;
+}
+
+// Stores one option's value after checking it against the settings screens' limits.
+bool SetOption(Option option, std::string_view value, CommandLine& line, std::string& error) {
+  int number = 0;
+  switch (option) {
+    case Option::kStrategy:
+      if (!ReadWholeNumber(value, 1, 3, number)) {
+        error = "--strategy takes 1 (" + std::string(kStrategyNames[0].name) + "), 2 (" +
+                kStrategyNames[1].name + ") or 3 (" + kStrategyNames[2].name + ")";
+        return false;
+      }
+      line.overrides.strategy = kStrategyNames[number - 1].code;
+      return true;
+    case Option::kPlan:
+      if (!ReadWholeNumber(value, 1, 2, number)) {
+        error = "--plan takes 1 (pledge money from the start month) or 2 (one month later)";
+        return false;
+      }
+      line.overrides.liquidation_plan = static_cast<uint8_t>(number);
+      return true;
+    case Option::kStartMonth:
+      if (!ReadWholeNumber(value, 1, 12, number)) {
+        error = "--start-month takes a month from 1 (January) to 12 (December)";
+        return false;
+      }
+      line.overrides.start_month = static_cast<uint8_t>(number);
+      return true;
+    case Option::kPledge: {
+      Money amount = 0;
+      if (!ReadAmount(value, amount)) {
+        error = "--pledge takes an amount from 0 to 99999.99 dollars, such as 150 or 150.50";
+        return false;
+      }
+      line.overrides.pledge = amount;
+      return true;
+    }
+    case Option::kCsv:
+      line.csv = true;
+      return true;
+    case Option::kSvg:
+      if (value.empty()) {
+        error = "--svg needs the name of the picture file to write";
+        return false;
+      }
+      line.svg_file = std::string(value);
+      return true;
+  }
+  return false;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (name == spec.name) return &spec;
+  }
+  return nullptr;
+}
+
+// The command, its kind of report and its plan file, from the words that are no options.
+bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::string& error) {
+  if (words.empty()) {
+    error = "missing command: report, compare or chart" + std::string(kHelpHint);
+    return false;
+  }
+  const std::string& command = words[0];
+  std::size_t expected = 2;
+  if (command == "report") {
+    line.command = Command::kReport;
+    expected = 3;
+  } else if (command == "compare") {
+    line.command = Command::kCompare;
+  } else if (command == "chart") {
+    line.command = Command::kChart;
+  } else {
+    error = "unknown command '" + command + "'" + kHelpHint;
+    return false;
+  }
+  if (line.command == Command::kReport && words.size() >= 2) {
+    const ReportKind* kind = nullptr;
+    for (const ReportKind& candidate : kReportKinds) {
+      if (words[1] == candidate.name) kind = &candidate;
+    }
+    if (kind == nullptr) {
+      error = "unknown report '" + words[1] + "': schedule, balance, priority or all";
+      return false;
+    }
+    line.report = kind->selection;
+  }
+  if (words.size() < expected) {
+    error = (expected == 3 && words.size() == 1 ? "missing report kind and plan file"
+                                                : "missing plan file") +
+            std::string(kHelpHint);
+    return false;
+  }
+  if (words.size() > expected) {
+    error = "unexpected argument '" + words[expected] + "'" + kHelpHint;
+    return false;
+  }
+  line.plan_file = words.back();
+  return true;
+}
+
+// Options that the command has no use for are mistakes, not silently ignored.
+bool CheckOptionsFit(const CommandLine& line, std::string& error) {
+  if (!line.svg_file.empty() && line.command != Command::kChart) {
+    error = "--svg works with the chart command only";
+    return false;
+  }
+  if (!line.svg_file.empty() && line.csv) {
+    error = "--svg and --csv cannot be used together";
+    return false;
+  }
+  if (line.csv && line.command == Command::kReport && line.report != kPaymentScheduleReport &&
+      line.report != kBalanceReport) {
+    error = "--csv works with the schedule and balance reports only";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
+                      std::string& error) {
+  line = CommandLine{};
+  // Asking for help or the version wins over anything else on the line.
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--help" || argument == "-h") {
+      line.command = Command::kHelp;
+      return true;
+    }
+    if (argument == "--version") {
+      line.command = Command::kVersion;
+      return true;
+    }
+  }
+  std::vector<std::string> words;
+  bool options_ended = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (options_ended || argument.size() < 2 || argument[0] != '-') {
+      words.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      options_ended = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const OptionSpec* spec = FindOption(name);
+    if (spec == nullptr) {
+      error = "unknown option '" + name + "'" + kHelpHint;
+      return false;
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      if (!spec->takes_value) {
+        error = name + " takes no value";
+        return false;
+      }
+      value = argument.substr(equals + 1);
+    } else if (spec->takes_value) {
+      if (i + 1 == arguments.size()) {
+        error = name + " needs a value" + kHelpHint;
+        return false;
+      }
+      value = arguments[++i];
+    }
+    if (!SetOption(spec->option, value, line, error)) return false;
+  }
+  return SetOperands(words, line, error) && CheckOptionsFit(line, error);
+}

@@ -1,0 +1,35 @@
+// The command line read into what to do: a pure function of the arguments, so every spelling
+// and every mistake can be tested without running anything.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plan/money.h"
+
+enum class Command : uint8_t { kHelp, kVersion, kReport, kCompare, kChart };
+
+// Settings typed on the command line in place of the plan file's, already within the limits of
+// the planner's settings screens.
+struct PlanOverrides {
+  std::optional<uint8_t> strategy;  // PayoffStrategy code
+  std::optional<uint8_t> liquidation_plan;
+  std::optional<uint8_t> start_month;
+  std::optional<Money> pledge;
+};
+
+struct CommandLine {
+  Command command = Command::kHelp;
+  uint8_t report = 0;  // the report selection of `report`, as the results screen hands it over
+  std::string plan_file;
+  bool csv = false;
+  std::string svg_file;  // `chart --svg`: where the picture goes
+  PlanOverrides overrides;
+};
+
+// Reads the arguments after the program name. False with a one-line message (without the
+// program name) when they make no sense; such mistakes end the program with exit code 2.
+bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
+                      std::string& error);

@@ -1,0 +1,65 @@
+#include "cli/command_plan.h"
+
+#include "engine/accelerated_plan.h"
+#include "engine/normal_profile.h"
+#include "files/plan_file.h"
+#include "platform/platform.h"
+
+namespace {
+
+void ApplyOverrides(const PlanOverrides& overrides, Plan& plan) {
+  if (overrides.strategy) plan.PayoffStrategy = *overrides.strategy;
+  if (overrides.liquidation_plan) plan.LiquidationPlan = *overrides.liquidation_plan;
+  if (overrides.start_month) plan.StartMonth = *overrides.start_month;
+  if (overrides.pledge) plan.PledgeMoney = *overrides.pledge;
+}
+
+// The name as given, or, for a name without a directory, the file whose name differs from it
+// only in case: the planner treats BUDGET.TQL and budget.tql as one plan file.
+std::string FileToOpen(const std::string& file_name) {
+  if (platform::Machine().FileExists(file_name) || file_name.find('/') != std::string::npos) {
+    return file_name;
+  }
+  const std::string existing = FindExistingFile(file_name);
+  return existing.empty() ? file_name : existing;
+}
+
+}  // namespace
+
+bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& overrides, Plan& plan,
+                     std::string& error) {
+  const std::string path = FileToOpen(file_name);
+  switch (LoadPlanFile(path, plan)) {
+    case LoadResult::kLoaded:
+      break;
+    case LoadResult::kNotOpened:
+      error = file_name +
+              (platform::Machine().FileExists(path) ? ": cannot be opened" : ": no such file");
+      return false;
+    case LoadResult::kNotPlanFile:
+      error = file_name + ": not a valid TQL data file";
+      return false;
+    case LoadResult::kReadFailed:
+      error = file_name + ": error during read";
+      return false;
+  }
+  if (plan.CreditorCount == 0) {
+    error = file_name + ": the plan has no creditors";
+    return false;
+  }
+  ApplyOverrides(overrides, plan);
+  return true;
+}
+
+void ComputeResults(Plan& plan, Results& results) {
+  SilentProgress silent;
+  ComputeNormalProfile(plan, results.Totals, silent);
+  RunAcceleratedPlan(plan, results, silent);
+}
+
+bool DebtsRemainAtEnd(const Plan& plan, const Results& results) {
+  for (int row = 1; row <= plan.CreditorCount; ++row) {
+    if (results.BalanceSchedule[row][kLastMonth] > 0) return true;
+  }
+  return false;
+}

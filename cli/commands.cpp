@@ -1,0 +1,134 @@
+#include "cli/commands.h"
+
+#include <iostream>
+#include <memory>
+
+#include "cli/chart_csv.h"
+#include "cli/command_line.h"
+#include "cli/command_plan.h"
+#include "cli/comparison_output.h"
+#include "cli/output_text.h"
+#include "cli/payoff_picture.h"
+#include "cli/schedule_csv.h"
+#include "cli/strategy_comparison.h"
+#include "cli/svg_chart.h"
+#include "cli/terminal_chart.h"
+#include "cli/usage.h"
+#include "platform/batch_backend.h"
+#include "reports/report_selection.h"
+
+namespace {
+
+const char* const kProgramName = "planner: ";
+
+PlanCalendar CalendarOf(const Plan& plan) {
+  return PlanCalendar{FirstPlanYear(platform::Machine().Now(), plan.StartMonth)};
+}
+
+// The report store's lines for the plan, computed into the planner's own plan and results,
+// which the report generators read.
+int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, std::ostream& err) {
+  Plan& plan = ThePlan();
+  plan = loaded;
+  Results& results = TheResults();
+  ComputeResults(plan, results);
+  if (line.csv) {
+    out << ScheduleCsv(plan, results, line.report, CalendarOf(plan));
+    return kExitDone;
+  }
+  bool complete = true;
+  for (const std::string& text : ReportLinesFor(line.report, &complete)) {
+    out << Utf8Of(text) << '\n';
+  }
+  if (!complete) {
+    err << kProgramName << "not enough memory for the whole report\n";
+    return kExitFailed;
+  }
+  return kExitDone;
+}
+
+int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
+  const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan);
+  out << (line.csv ? ComparisonCsv(outcomes)
+                   : ComparisonTable(line.plan_file, plan, CalendarOf(plan), outcomes));
+  return kExitDone;
+}
+
+// Writes the whole text to a new file of that name; a file that could not be written whole
+// is removed again rather than left half-written.
+bool WriteWholeFile(const std::string& name, const std::string& text) {
+  platform::Backend& machine = platform::Machine();
+  int handle = 0;
+  if (machine.CreateFile(name, handle) != platform::kIoOk) return false;
+  const int written =
+      machine.WriteFile(handle, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  const int closed = machine.CloseFile(handle);
+  if (written == platform::kIoOk && closed == platform::kIoOk) return true;
+  machine.DeleteFile(name);
+  return false;
+}
+
+int Chart(const CommandLine& line, const Plan& loaded, bool colour, std::ostream& out,
+          std::ostream& err) {
+  Plan plan = loaded;
+  const auto results = std::make_unique<Results>();
+  ComputeResults(plan, *results);
+  const PayoffPicture picture = PictureOfPayoff(plan, *results, CalendarOf(plan));
+  if (line.csv) {
+    out << ChartCsv(picture);
+  } else if (!line.svg_file.empty()) {
+    if (!WriteWholeFile(line.svg_file, SvgChart(picture))) {
+      err << kProgramName << line.svg_file << ": cannot be written\n";
+      return kExitFailed;
+    }
+  } else {
+    out << TerminalChart(picture, colour);
+  }
+  return kExitDone;
+}
+
+}  // namespace
+
+int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+               bool colour) {
+  CommandLine line;
+  std::string error;
+  if (!ParseCommandLine(arguments, line, error)) {
+    err << kProgramName << error << '\n';
+    return kExitWrongUsage;
+  }
+  if (line.command == Command::kHelp) {
+    out << kUsageText;
+    return kExitDone;
+  }
+  if (line.command == Command::kVersion) {
+    out << kVersionText;
+    return kExitDone;
+  }
+  Plan plan;
+  if (!LoadCommandPlan(line.plan_file, line.overrides, plan, error)) {
+    err << kProgramName << Utf8Of(error) << '\n';
+    return kExitFailed;
+  }
+  switch (line.command) {
+    case Command::kReport:
+      return PrintReport(line, plan, out, err);
+    case Command::kCompare:
+      return Compare(line, plan, out);
+    default:
+      return Chart(line, plan, colour, out, err);
+  }
+}
+
+int RunCommandLineProgram(int argc, char** argv) {
+  platform::BatchBackend machine;
+  platform::Install(&machine);
+  const int exit_code = RunCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                   std::cerr, platform::StandardOutputTakesColour());
+  platform::Install(nullptr);
+  if (!std::cout.flush()) {
+    std::cerr << kProgramName << "standard output could not be written\n";
+    return kExitFailed;
+  }
+  return exit_code;
+}

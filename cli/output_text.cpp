@@ -1,0 +1,20 @@
+#include "cli/output_text.h"
+
+#include "plan/money.h"
+#include "platform/terminal_glyphs.h"
+
+std::string Utf8Of(std::string_view text) {
+  std::string out;
+  for (char c : text) platform::AppendGlyph(out, static_cast<uint8_t>(c));
+  return out;
+}
+
+std::string DisplayName(std::string_view name) {
+  const std::size_t last = name.find_last_not_of(' ');
+  return Utf8Of(last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1));
+}
+
+std::string AmountText(Money value) {
+  const std::string text = FormatAmount(value);
+  return text.substr(text.find_first_not_of(' '));
+}

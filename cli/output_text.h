@@ -1,0 +1,15 @@
+// Texts of the plan as the command line writes them: the planner keeps its characters in the
+// PC's code page, standard output and files get UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "plan/money.h"
+
+// The code page 437 text as UTF-8.
+std::string Utf8Of(std::string_view text);
+// A creditor's name without the blanks the entry forms pad it with, as UTF-8.
+std::string DisplayName(std::string_view name);
+// An amount as FormatAmount gives it, without the blanks in front: "1,234.56".
+std::string AmountText(Money value);

@@ -1,0 +1,34 @@
+// What the charts draw, taken from the computed plan: the total still owed month by month with
+// minimum payments only and with the plan, and each creditor's balance under the plan.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/plan_calendar.h"
+#include "plan/plan.h"
+
+struct PayoffPicture {
+  std::string strategy;  // the strategy's name
+  Money pledge = 0;
+  PlanCalendar calendar{0};
+  int first_month = 1;  // month index of the plan's first month
+  // Point 0 is the start, before any payment; point k the end of the plan's k-th month.
+  std::vector<Money> minimum_only;  // up to the month the last debt is paid off, or the limit
+  std::vector<Money> with_plan;     // up to the last payoff, or month 72
+  bool minimum_only_undetermined = false;  // still owed at the month limit
+  bool plan_undetermined = false;          // still owed after month 72
+  // The plan's creditors in priority order, with their balances at the same points.
+  std::vector<std::string> names;
+  std::vector<std::vector<Money>> balances;
+  Money savings = 0;  // money paid with minimum payments only less money paid with the plan
+
+  int MinimumOnlyMonths() const { return static_cast<int>(minimum_only.size()) - 1; }
+  int PlanMonths() const { return static_cast<int>(with_plan.size()) - 1; }
+  // The calendar month whose end point k stands for.
+  int MonthIndexOf(int point) const { return first_month + point - 1; }
+};
+
+// `plan` and `results` as ComputeResults left them.
+PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
+                              const PlanCalendar& calendar);

@@ -1,0 +1,20 @@
+// Calendar months of a plan. Month index 1 is January of the plan's first calendar year, as in
+// the schedules; the year is the one the monthly reports label their first year block with.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+// Today's year, or next year when a plan starting in January is looked at in December.
+int FirstPlanYear(const platform::DateTime& today, int start_month);
+
+struct PlanCalendar {
+  int first_year;
+
+  int YearOf(int month_index) const { return first_year + (month_index - 1) / 12; }
+  static int MonthOf(int month_index) { return (month_index - 1) % 12 + 1; }
+  std::string ShortName(int month_index) const;  // "Mar 2027"
+  std::string LongName(int month_index) const;   // "March 2027"
+  std::string IsoName(int month_index) const;    // "2027-03"
+};

@@ -1,0 +1,26 @@
+// The payoff strategies as the command line names and numbers them: in the strategy chooser's
+// order, which is not the order of their codes in the plan.
+#pragma once
+
+#include <cstdint>
+
+#include "plan/plan.h"
+
+struct StrategyName {
+  int number;    // as typed after --strategy: the chooser's line
+  uint8_t code;  // PayoffStrategy
+  const char* name;
+};
+
+constexpr StrategyName kStrategyNames[] = {
+    {1, kHighestRate, "Highest Annual Percentage Rate"},
+    {2, kHighestFinanceCharge, "Highest Monthly Finance Charge"},
+    {3, kQuickElimination, "Quick Elimination"},
+};
+
+inline const char* StrategyNameOf(uint8_t code) {
+  for (const StrategyName& strategy : kStrategyNames) {
+    if (strategy.code == code) return strategy.name;
+  }
+  return "";
+}

@@ -1,0 +1,243 @@
+#include "cli/terminal_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "cli/axis_ticks.h"
+#include "cli/output_text.h"
+#include "platform/terminal_glyphs.h"
+
+namespace {
+
+constexpr int kChartWidth = 80;
+constexpr int kPlotRows = 16;
+constexpr int kDollarSteps = 4;
+constexpr int kRowsPerStep = kPlotRows / kDollarSteps;
+constexpr int kDotsPerRow = 4;
+constexpr int kEighthsPerRow = 8;
+// Minimum payments can run for centuries; the picture follows them for 30 years.
+constexpr int kDrawnMonths = 360;
+constexpr int kMonthLabelGap = 10;  // "Mar 2027" and two blanks
+
+const char* const kPlanInk = "\x1b[32m";
+const char* const kMinimumInk = "\x1b[31m";
+const char* const kPlainInk = "\x1b[0m";
+const char* const kFullBlock = "\u2588";
+const char* const kLowerBlocks[kEighthsPerRow - 1] = {"\u2581", "\u2582", "\u2583", "\u2584",
+                                                      "\u2585", "\u2586", "\u2587"};
+const char* const kMinimumLegendGlyph = "\u2824";
+
+// The braille dot of each of a cell's two dot columns, dot rows from the top.
+constexpr uint8_t kBrailleDots[2][kDotsPerRow] = {{0x01, 0x02, 0x04, 0x40},
+                                                  {0x08, 0x10, 0x20, 0x80}};
+
+enum class Ink : uint8_t { kNone, kPlan, kMinimum };
+
+struct Cell {
+  std::string glyph = " ";
+  Ink ink = Ink::kNone;
+  uint8_t dots = 0;
+};
+
+// Maps points (months) and dollars onto the plot: `columns` cells of two braille dot columns.
+struct Scale {
+  int columns;
+  int points;  // the last point drawn
+  Money top;
+
+  int DotColumns() const { return 2 * columns; }
+  double PointOfDotColumn(int dot_column) const {
+    return dot_column * static_cast<double>(points) / (DotColumns() - 1);
+  }
+  double PointOfColumn(int column) const { return PointOfDotColumn(2 * column) + 0.25 * Step(); }
+  double Step() const { return 2.0 * points / (DotColumns() - 1); }
+  int ColumnOfPoint(int point) const {
+    return static_cast<int>(point * static_cast<double>(DotColumns() - 1) / points) / 2;
+  }
+  // From the bottom. The top dot of a row stands for the value at the row's top edge, where
+  // the dollar axis labels it.
+  int DotRowOf(Money value) const {
+    const int last = kPlotRows * kDotsPerRow - 1;
+    return std::clamp(static_cast<int>(std::lround(value / top * last)), 0, last);
+  }
+  int EighthsOf(Money value) const {
+    return static_cast<int>(std::lround(value / top * kPlotRows * kEighthsPerRow));
+  }
+};
+
+// The line's value between its months, read straight across; the line must reach `point`.
+Money ValueAt(const std::vector<Money>& line, double point) {
+  const int before = static_cast<int>(point);
+  const int after = std::min(before + 1, static_cast<int>(line.size()) - 1);
+  return line[before] + (line[after] - line[before]) * (point - before);
+}
+
+using Plot = std::vector<std::vector<Cell>>;  // rows from the top, then columns
+
+void SetDot(Plot& plot, int dot_column, int dot_row) {
+  Cell& cell = plot[kPlotRows - 1 - dot_row / kDotsPerRow][dot_column / 2];
+  cell.dots |= kBrailleDots[dot_column % 2][kDotsPerRow - 1 - dot_row % kDotsPerRow];
+}
+
+// Minimum payments only as a line of braille dots, steep drops filled in so it stays unbroken.
+void DrawMinimumLine(Plot& plot, const Scale& scale, const std::vector<Money>& line) {
+  const double end = std::min<double>(static_cast<double>(line.size()) - 1, scale.points);
+  int previous = -1;
+  for (int dot_column = 0; dot_column < scale.DotColumns(); ++dot_column) {
+    const double point = scale.PointOfDotColumn(dot_column);
+    if (point > end) break;
+    const int row = scale.DotRowOf(ValueAt(line, point));
+    const int from = previous < 0 || previous == row ? row : previous + (row < previous ? -1 : 1);
+    for (int r = std::min(from, row); r <= std::max(from, row); ++r) SetDot(plot, dot_column, r);
+    previous = row;
+  }
+  for (auto& cells : plot) {
+    for (Cell& cell : cells) {
+      if (cell.dots == 0) continue;
+      cell.glyph.clear();
+      platform::AppendUtf8(cell.glyph, 0x2800 + cell.dots);
+      cell.ink = Ink::kMinimum;
+    }
+  }
+}
+
+// The plan as an area of block characters, drawn over the line; returns the last column drawn.
+int DrawPlanArea(Plot& plot, const Scale& scale, const std::vector<Money>& line) {
+  const double end = static_cast<double>(line.size()) - 1;
+  int last = -1;
+  for (int column = 0; column < scale.columns; ++column) {
+    const double point = std::min(scale.PointOfColumn(column), end);
+    if (scale.PointOfDotColumn(2 * column) > end) break;
+    const int eighths = scale.EighthsOf(ValueAt(line, point));
+    for (int row = 0; row < kPlotRows; ++row) {
+      const int below = (kPlotRows - 1 - row) * kEighthsPerRow;
+      Cell& cell = plot[row][column];
+      if (eighths >= below + kEighthsPerRow) {
+        cell = Cell{kFullBlock, Ink::kPlan};
+      } else if (eighths > below) {
+        cell = Cell{kLowerBlocks[eighths - below - 1], Ink::kPlan};
+      }
+    }
+    last = column;
+  }
+  return last;
+}
+
+// Debts left after month 72: a question mark beside the top of the area's last column.
+void MarkUndetermined(Plot& plot, const Scale& scale, int last_column, Money owed) {
+  if (last_column < 0 || last_column + 1 >= scale.columns) return;
+  const int eighths = std::max(scale.EighthsOf(owed), 1);
+  plot[kPlotRows - 1 - (eighths - 1) / kEighthsPerRow][last_column + 1] = Cell{"?", Ink::kPlan};
+}
+
+std::string Inked(const std::string& text, Ink ink, bool colour) {
+  if (!colour || ink == Ink::kNone) return text;
+  return (ink == Ink::kPlan ? kPlanInk : kMinimumInk) + text + kPlainInk;
+}
+
+// One plot row; runs of one ink share their colour codes, and trailing blanks are left off.
+std::string PlotRowText(const std::vector<Cell>& cells, bool colour) {
+  std::size_t used = cells.size();
+  while (used > 0 && cells[used - 1].ink == Ink::kNone) --used;
+  std::string text;
+  std::size_t start = 0;
+  while (start < used) {
+    std::size_t end = start;
+    std::string run;
+    while (end < used && cells[end].ink == cells[start].ink) run += cells[end++].glyph;
+    text += Inked(run, cells[start].ink, colour);
+    start = end;
+  }
+  return text;
+}
+
+std::string RightAligned(const std::string& text, int width) {
+  return std::string(std::max(0, width - static_cast<int>(text.size())), ' ') + text;
+}
+
+std::string MonthAxis(const PayoffPicture& picture, const Scale& scale, int indent) {
+  const int step = MonthStep(scale.points, scale.columns, kMonthLabelGap);
+  std::string ticks(static_cast<std::size_t>(scale.columns), '-');
+  std::string labels;
+  for (int point = 0; point <= scale.points; point += step) {
+    const int column = scale.ColumnOfPoint(point);
+    ticks[static_cast<std::size_t>(column)] = '+';
+    const std::string label = picture.calendar.ShortName(picture.MonthIndexOf(point + 1));
+    const int free_from = static_cast<int>(labels.size()) + (labels.empty() ? 0 : 2);
+    if (column >= free_from && column + static_cast<int>(label.size()) <= scale.columns) {
+      labels += std::string(static_cast<std::size_t>(column) - labels.size(), ' ') + label;
+    }
+  }
+  std::string axis;
+  for (char c : ticks) axis += c == '+' ? "\u252C" : "\u2500";
+  return RightAligned("$0", indent - 2) + " \u2514" + axis + "\n" +
+         std::string(static_cast<std::size_t>(indent), ' ') + labels + "\n";
+}
+
+std::string MonthsText(int months) {
+  return std::to_string(months) + (months == 1 ? " month" : " months");
+}
+
+std::string Legend(const PayoffPicture& picture, bool colour) {
+  std::string plan = "With the plan: ";
+  if (picture.plan_undetermined) {
+    plan += "$" + AmountText(picture.with_plan.back()) + " still owed after " +
+            picture.calendar.ShortName(picture.MonthIndexOf(picture.PlanMonths())) +
+            " (undetermined)";
+  } else {
+    plan += "debt free after " + MonthsText(picture.PlanMonths()) + ", in " +
+            picture.calendar.ShortName(picture.MonthIndexOf(picture.PlanMonths()));
+  }
+  std::string minimum = "Minimum payments only: ";
+  if (picture.minimum_only_undetermined) {
+    minimum += "$" + AmountText(picture.minimum_only.back()) + " still owed after " +
+               MonthsText(picture.MinimumOnlyMonths()) + " (undetermined)";
+  } else {
+    minimum += "debt free after " + MonthsText(picture.MinimumOnlyMonths()) + ", in " +
+               picture.calendar.ShortName(picture.MonthIndexOf(picture.MinimumOnlyMonths()));
+  }
+  std::string legend = Inked(kFullBlock, Ink::kPlan, colour) + " " + plan + "\n" +
+                       Inked(kMinimumLegendGlyph, Ink::kMinimum, colour) + " " + minimum + "\n";
+  if (picture.MinimumOnlyMonths() > kDrawnMonths) {
+    legend += "  The minimum payments line is cut at 30 years.\n";
+  }
+  return legend;
+}
+
+}  // namespace
+
+std::string TerminalChart(const PayoffPicture& picture, bool colour) {
+  Money highest = 0;
+  for (Money owed : picture.minimum_only) highest = std::max(highest, owed);
+  for (Money owed : picture.with_plan) highest = std::max(highest, owed);
+  const Money step = DollarStep(highest, kDollarSteps);
+  int label_width = 0;
+  for (int tick = 0; tick <= kDollarSteps; ++tick) {
+    label_width = std::max(label_width, static_cast<int>(DollarLabel(step * tick).size()));
+  }
+  const int indent = label_width + 2;
+  const Scale scale{
+      kChartWidth - indent,
+      std::max({picture.PlanMonths(), std::min(picture.MinimumOnlyMonths(), kDrawnMonths), 1}),
+      step * kDollarSteps};
+
+  Plot plot(kPlotRows, std::vector<Cell>(static_cast<std::size_t>(scale.columns)));
+  DrawMinimumLine(plot, scale, picture.minimum_only);
+  const int last_plan_column = DrawPlanArea(plot, scale, picture.with_plan);
+  if (picture.plan_undetermined) {
+    MarkUndetermined(plot, scale, last_plan_column, picture.with_plan.back());
+  }
+
+  std::string chart = "Total still owed - " + picture.strategy + ", pledge $" +
+                      AmountText(picture.pledge) + " a month\n";
+  for (int row = 0; row < kPlotRows; ++row) {
+    const bool tick = row % kRowsPerStep == 0;
+    const std::string label =
+        tick ? DollarLabel(step * (kDollarSteps - row / kRowsPerStep)) : std::string();
+    chart += RightAligned(label, label_width) + (tick ? " \u2524" : " \u2502") +
+             PlotRowText(plot[row], colour) + "\n";
+  }
+  return chart + MonthAxis(picture, scale, indent) + Legend(picture, colour);
+}

@@ -1,0 +1,31 @@
+#include "cli/usage.h"
+
+const char* const kUsageText =
+    "Usage: planner                         the full-screen planner\n"
+    "       planner report KIND FILE.TQL    a report of the plan: KIND is schedule, balance,\n"
+    "                                       priority or all\n"
+    "       planner compare FILE.TQL        the three payoff strategies and minimum payments\n"
+    "                                       only, side by side\n"
+    "       planner chart FILE.TQL          the debt going down, drawn in the terminal\n"
+    "       planner chart --svg OUT.svg FILE.TQL\n"
+    "                                       the same as a picture for a web browser\n"
+    "\n"
+    "The plan is computed as the results screen computes it and written to standard output.\n"
+    "\n"
+    "Options:\n"
+    "  --csv             comma-separated values for a spreadsheet instead of text (report\n"
+    "                    schedule, report balance, compare and chart)\n"
+    "  --strategy N      payoff strategy: 1 Highest Annual Percentage Rate, 2 Highest Monthly\n"
+    "                    Finance Charge, 3 Quick Elimination\n"
+    "  --plan N          1: pledge money from the start month on, 2: from one month later\n"
+    "  --start-month M   the month the plan starts, 1 (January) to 12 (December)\n"
+    "  --pledge AMOUNT   pledge money each month, 0 to 99999.99 dollars\n"
+    "  --help            this text\n"
+    "  --version         the version\n"
+    "The settings options replace the plan file's own for this run; the file is not changed.\n"
+    "\n"
+    "Charts are in colour when standard output is a terminal and NO_COLOR is not set.\n"
+    "Exit status: 0 done, 1 the plan file could not be used or the output not written,\n"
+    "2 a mistake on the command line.\n";
+
+const char* const kVersionText = "planner (Thornquillet(tm) Debt Liquidator) 1.0\n";

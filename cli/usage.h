@@ -1,0 +1,5 @@
+// What `planner --help` and `planner --version` print.
+#pragma once
+
+extern const char* const kUsageText;
+extern const char* const kVersionText;

@@ -1,0 +1,281 @@
+// `planner chart`: the payoff in the terminal, as an SVG picture and as CSV figures.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+#include <memory>
+#include <sstream>
+
+#include "cli/command_fixture.h"
+#include "engine/accelerated_plan.h"
+#include "engine/normal_profile.h"
+
+namespace command_test {
+namespace {
+
+class ChartCommandTest : public CommandTest {};
+
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == ',') {
+      fields.emplace_back();
+    } else if (c != '\r') {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+TEST_F(ChartCommandTest, TheTerminalChartWithItsAxesAndLegend) {
+  WritePlan("worked.tql", WorkedExample());
+  const CommandRun run = Run({"chart", "worked.tql"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out,
+            "Total still owed - Highest Annual Percentage Rate, pledge $100.00 a month\n"
+            "$1,600 ┤\n"
+            "       │▆⢄\n"
+            "       │█▆⠑⢄\n"
+            "       │██▆ ⠱⢄\n"
+            "$1,200 ┤███▆  ⠑⢄\n"
+            "       │████▆   ⠑⠤⡀\n"
+            "       │█████▆    ⠈⠒⢄\n"
+            "       │██████▅      ⠉⠢⢄⡀\n"
+            "  $800 ┤███████▅        ⠈⠒⠤⡀\n"
+            "       │████████▅          ⠈⠑⠢⢄⡀\n"
+            "       │█████████▄             ⠈⠉⠒⠤⣀⡀\n"
+            "       │██████████▄                 ⠈⠉⠒⠢⠤⣀⡀\n"
+            "  $400 ┤███████████▃                      ⠈⠉⠒⠒⠤⢄⣀⡀\n"
+            "       │████████████▃                            ⠈⠉⠑⠒⠢⠤⢄⣀⣀\n"
+            "       │█████████████▂                                    ⠉⠉⠒⠒⠤⠤⣀⣀⡀\n"
+            "       │██████████████▄▂                                          ⠈⠉⠉⠒⠒⠒⠒⠤⠤⠤⠤⣀⣀⣀\n"
+            "    $0 └┬────────────┬─────────────┬─────────────┬─────────────┬─────────────┬──\n"
+            "        Jan 2027     Jul 2027      Jan 2028      Jul 2028      Jan 2029\n"
+            "█ With the plan: debt free after 7 months, in Jul 2027\n"
+            "⠤ Minimum payments only: debt free after 31 months, in Jul 2029\n");
+}
+
+// Characters as a terminal counts them: UTF-8 continuation bytes take no column.
+std::size_t Columns(const std::string& line) {
+  std::size_t columns = 0;
+  for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
+  return columns;
+}
+
+TEST_F(ChartCommandTest, LongAndUnfinishedPayoffsStayWithin80ColumnsAndSaySo) {
+  // Minimum payments never pay this off, and the plan still owes after month 72.
+  WritePlan("never.tql", MakePlan({{"A", 18, 10000, 150}}));
+  const CommandRun run = Run({"chart", "never.tql"});
+  const std::vector<std::string> lines = run.OutLines();
+  ASSERT_EQ(lines.size(), 22u);
+  for (const std::string& line : lines) EXPECT_LE(Columns(line), 80u) << line;
+  // The plan's area ends at month 72 with a question mark beside its top.
+  EXPECT_EQ(lines[1].rfind("$10,000 ┤███████████████?⠉", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[19], "█ With the plan: $10,000.00 still owed after Dec 2032 (undetermined)");
+  EXPECT_EQ(lines[20],
+            "⠤ Minimum payments only: $10,000.00 still owed after 3000 months (undetermined)");
+  EXPECT_EQ(lines[21], "  The minimum payments line is cut at 30 years.");
+  // 30 years of months from January 2027 on the axis.
+  EXPECT_EQ(lines[18].rfind("         Jan 2027   ", 0), 0u) << lines[18];
+  EXPECT_NE(lines[18].find("Jan 2052"), std::string::npos);
+}
+
+TEST_F(ChartCommandTest, ColourCodesOnlyWhenStandardOutputTakesThem) {
+  WritePlan("worked.tql", WorkedExample());
+  const std::string plain = Run({"chart", "worked.tql"}, false).out;
+  const std::string coloured = Run({"chart", "worked.tql"}, true).out;
+  EXPECT_EQ(plain.find('\x1b'), std::string::npos);
+  EXPECT_NE(coloured.find("\x1b[32m██▆\x1b[0m \x1b[31m⠱⢄\x1b[0m\n"), std::string::npos);
+  EXPECT_NE(coloured.find("\x1b[32m█\x1b[0m With the plan"), std::string::npos);
+  EXPECT_NE(coloured.find("\x1b[31m⠤\x1b[0m Minimum payments only"), std::string::npos);
+}
+
+struct Computed {
+  Plan plan;
+  std::unique_ptr<Results> results = std::make_unique<Results>();
+};
+
+Computed Compute(const Plan& plan) {
+  Computed computed{plan};
+  SilentProgress silent;
+  ComputeNormalProfile(computed.plan, computed.results->Totals, silent);
+  RunAcceleratedPlan(computed.plan, *computed.results, silent);
+  return computed;
+}
+
+TEST_F(ChartCommandTest, TheCsvSeriesFollowTheEngineMonthByMonth) {
+  Plan late = WorkedExample();
+  late.StartMonth = 5;
+  late.LiquidationPlan = 2;
+  struct Case {
+    Plan plan;
+    const char* first_line_start;  // the monthly reports' year: 2026 unless a January start
+  };
+  const Case cases[] = {{WorkedExample(), "1,2027-01,"}, {late, "1,2026-05,"},
+                        {FourDebts(), "1,2027-01,"}};
+  for (const Case& c : cases) {
+    const Plan& plan = c.plan;
+    SCOPED_TRACE(RowOrder(plan));
+    WritePlan("plan.tql", plan);
+    const std::vector<std::string> lines = Run({"chart", "--csv", "plan.tql"}).OutLines();
+    const Computed computed = Compute(plan);
+    const Results& results = *computed.results;
+    const int normal_months = static_cast<int>(results.Totals.NormalMonths);
+    const int first = results.ScheduleStartMonth;
+    ASSERT_EQ(static_cast<int>(lines.size()) - 1,
+              std::max(normal_months, static_cast<int>(results.Totals.AcceleratedMonths)));
+    EXPECT_EQ(lines[1].substr(0, 10), c.first_line_start);
+    for (int month = 1; month < static_cast<int>(lines.size()); ++month) {
+      const std::vector<std::string> fields = CsvFields(lines[static_cast<std::size_t>(month)]);
+      ASSERT_EQ(fields.size(), 4u);
+      EXPECT_EQ(fields[0], std::to_string(month));
+      // Still owed with minimum payments until the normal profile's last month.
+      EXPECT_EQ(fields[2] == "0.00", month >= normal_months) << month;
+      Money owed = 0;
+      const int index = first + month - 1;
+      for (int row = 1; index <= kLastMonth && row <= plan.CreditorCount; ++row) {
+        owed += results.BalanceSchedule[row][index];
+      }
+      EXPECT_EQ(fields[3], Cents(owed)) << month;
+    }
+  }
+}
+
+TEST_F(ChartCommandTest, AnUnfinishedPlanLeavesItsFiguresAfterMonth72Empty) {
+  WritePlan("never.tql", MakePlan({{"A", 18, 10000, 150}}));
+  const std::vector<std::string> lines = Run({"chart", "--csv", "never.tql"}).OutLines();
+  ASSERT_EQ(lines.size(), 3001u);
+  EXPECT_EQ(lines[72], "72,2032-12,10000.00,10000.00\r");
+  EXPECT_EQ(lines[73], "73,2033-01,10000.00,\r");
+}
+
+// The SVG read back with libxml2.
+class SvgPicture {
+ public:
+  explicit SvgPicture(const std::string& text)
+      : document_(xmlReadMemory(text.data(), static_cast<int>(text.size()), "chart.svg", nullptr,
+                                XML_PARSE_NONET)) {}
+  ~SvgPicture() {
+    if (document_ != nullptr) xmlFreeDoc(document_);
+  }
+  bool Parsed() const { return document_ != nullptr; }
+
+  // Every element the XPath expression finds, with "s" standing for the SVG namespace.
+  std::vector<xmlNode*> Find(const char* expression) const {
+    std::vector<xmlNode*> nodes;
+    xmlXPathContext* context = xmlXPathNewContext(document_);
+    xmlXPathRegisterNs(context, BAD_CAST "s", BAD_CAST "http://www.w3.org/2000/svg");
+    xmlXPathObject* result = xmlXPathEvalExpression(BAD_CAST expression, context);
+    if (result != nullptr && result->nodesetval != nullptr) {
+      for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
+        nodes.push_back(result->nodesetval->nodeTab[i]);
+      }
+    }
+    xmlXPathFreeObject(result);
+    xmlXPathFreeContext(context);
+    return nodes;
+  }
+  static std::string Attribute(xmlNode* node, const char* name) {
+    xmlChar* value = xmlGetProp(node, BAD_CAST name);
+    std::string text = value != nullptr ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+  }
+  static std::string Content(xmlNode* node) {
+    xmlChar* value = xmlNodeGetContent(node);
+    std::string text = reinterpret_cast<const char*>(value);
+    xmlFree(value);
+    return text;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (xmlNode* node : Find("//s:text")) texts.push_back(Content(node));
+    return texts;
+  }
+
+ private:
+  xmlDoc* document_;
+};
+
+struct Point {
+  double x, y;
+};
+
+// "x,y x,y ..." or "Mx,y Lx,y ... Z".
+std::vector<Point> PointsOf(std::string text) {
+  for (char& c : text) {
+    if (c == 'M' || c == 'L' || c == 'Z' || c == ',') c = ' ';
+  }
+  std::istringstream in(text);
+  std::vector<Point> points;
+  for (Point point{}; in >> point.x >> point.y;) points.push_back(point);
+  return points;
+}
+
+TEST_F(ChartCommandTest, TheSvgPictureIsWellFormedWithEscapedNamesAndPointsInMonthOrder) {
+  Plan plan = FourDebts();
+  plan.Creditors[1].CreditorName = "Car & <Loan>";
+  WritePlan("four.tql", plan);
+  ASSERT_EQ(Run({"chart", "--svg", "four.svg", "four.tql"}).exit_code, 0);
+  const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes("four.svg");
+  const SvgPicture svg(std::string(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(svg.Parsed());
+
+  const std::vector<xmlNode*> root = svg.Find("/s:svg");
+  ASSERT_EQ(root.size(), 1u);
+  const double width = std::stod(SvgPicture::Attribute(root[0], "width"));
+  const double height = std::stod(SvgPicture::Attribute(root[0], "height"));
+  // Standalone: nothing that runs or loads anything.
+  EXPECT_TRUE(svg.Find("//s:script | //s:image | //s:use | //@href | //s:style").empty());
+
+  const std::vector<std::string> texts = svg.Texts();
+  auto shows = [&](const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  EXPECT_TRUE(shows("Payoff with Highest Annual Percentage Rate, pledge $140.00 a month"));
+  EXPECT_TRUE(shows("Interest saved against minimum payments only: $86,416.43"));
+  EXPECT_TRUE(shows("1. Visa, Gold"));
+  EXPECT_TRUE(shows("3. Car & <Loan>"));
+  EXPECT_TRUE(shows("Jan 2027"));
+  EXPECT_TRUE(shows("Total owed"));
+  EXPECT_TRUE(shows("Month"));
+
+  const std::vector<xmlNode*> lines = svg.Find("//s:polyline");
+  ASSERT_EQ(lines.size(), 2u);
+  const std::vector<Point> plan_line = PointsOf(SvgPicture::Attribute(lines[0], "points"));
+  EXPECT_EQ(plan_line.size(), 33u);  // the start and 32 months to debt free
+  for (xmlNode* line : lines) {
+    const std::vector<Point> points = PointsOf(SvgPicture::Attribute(line, "points"));
+    ASSERT_GT(points.size(), 1u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_GE(points[i].x, 0);
+      EXPECT_LE(points[i].x, width);
+      EXPECT_GE(points[i].y, 0);
+      EXPECT_LE(points[i].y, height);
+      if (i > 0) {
+        EXPECT_GT(points[i].x, points[i - 1].x) << "month order";
+      }
+    }
+  }
+  // One stacked area per creditor: forward along its top edge, back along its bottom edge.
+  const std::vector<xmlNode*> areas = svg.Find("//s:path[@class='creditor']");
+  ASSERT_EQ(areas.size(), 4u);
+  for (xmlNode* area : areas) {
+    const std::vector<Point> points = PointsOf(SvgPicture::Attribute(area, "d"));
+    ASSERT_EQ(points.size(), 2 * plan_line.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_GE(points[i].y, 0);
+      EXPECT_LE(points[i].y, height);
+      const Point& along = plan_line[i < plan_line.size() ? i : points.size() - 1 - i];
+      EXPECT_DOUBLE_EQ(points[i].x, along.x);
+    }
+  }
+  // The top area's top edge is the plan line.
+  const std::vector<Point> top = PointsOf(SvgPicture::Attribute(areas.back(), "d"));
+  for (std::size_t i = 0; i < plan_line.size(); ++i) EXPECT_DOUBLE_EQ(top[i].y, plan_line[i].y);
+}
+
+}  // namespace
+}  // namespace command_test

@@ -1,0 +1,143 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plan/plan.h"
+#include "reports/reports.h"
+
+namespace {
+
+// What a command line came to, written out so that one comparison shows every field.
+std::string Reading(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  std::string error;
+  if (!ParseCommandLine(arguments, line, error)) return "error: " + error;
+  const char* const kCommands[] = {"help", "version", "report", "compare", "chart"};
+  std::string text = kCommands[static_cast<int>(line.command)];
+  if (line.command == Command::kReport) text += " " + std::to_string(line.report);
+  if (!line.plan_file.empty()) text += " file=" + line.plan_file;
+  if (line.csv) text += " csv";
+  if (!line.svg_file.empty()) text += " svg=" + line.svg_file;
+  const PlanOverrides& o = line.overrides;
+  if (o.strategy) text += " strategy=" + std::to_string(*o.strategy);
+  if (o.liquidation_plan) text += " plan=" + std::to_string(*o.liquidation_plan);
+  if (o.start_month) text += " month=" + std::to_string(*o.start_month);
+  if (o.pledge) text += " pledge=" + MoneyText(*o.pledge, 0, 2);
+  return text;
+}
+
+struct Case {
+  std::vector<std::string> arguments;
+  const char* reading;
+};
+
+void ExpectReadings(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += "[" + argument + "]";
+    EXPECT_EQ(Reading(c.arguments), c.reading) << shown;
+  }
+}
+
+TEST(CommandLineTest, CommandsAndTheirOperands) {
+  ExpectReadings({
+      {{"report", "schedule", "a.tql"}, "report 0 file=a.tql"},
+      {{"report", "balance", "a.tql"}, "report 1 file=a.tql"},
+      {{"report", "priority", "a.tql"}, "report 2 file=a.tql"},
+      {{"report", "all", "a.tql"}, "report 3 file=a.tql"},
+      {{"compare", "dir/b.TQL"}, "compare file=dir/b.TQL"},
+      {{"chart", "a.tql"}, "chart file=a.tql"},
+      {{"chart", "--svg", "out.svg", "a.tql"}, "chart file=a.tql svg=out.svg"},
+      {{"chart", "a.tql", "--svg=out.svg"}, "chart file=a.tql svg=out.svg"},
+      {{"chart", "--csv", "a.tql"}, "chart file=a.tql csv"},
+      {{"report", "--csv", "balance", "a.tql"}, "report 1 file=a.tql csv"},
+      {{"compare", "--", "-odd-name.tql"}, "compare file=-odd-name.tql"},
+      {{"compare", "-"}, "compare file=-"},
+  });
+}
+
+TEST(CommandLineTest, HelpAndVersionWinOverEverythingBeforeTheEndOfOptions) {
+  ExpectReadings({
+      {{"--help"}, "help"},
+      {{"-h"}, "help"},
+      {{"--version"}, "version"},
+      {{"chart", "--bogus", "--help"}, "help"},
+      {{"nonsense", "--version"}, "version"},
+      {{"compare", "--", "--help"}, "compare file=--help"},
+  });
+}
+
+TEST(CommandLineTest, SettingsWithinTheLimitsOfTheSettingsScreens) {
+  ExpectReadings({
+      // The strategy numbers follow the chooser's lines; Quick Elimination's code is 0.
+      {{"compare", "--strategy", "1", "a"}, "compare file=a strategy=1"},
+      {{"compare", "--strategy", "2", "a"}, "compare file=a strategy=2"},
+      {{"compare", "--strategy=3", "a"}, "compare file=a strategy=0"},
+      {{"chart", "--plan", "2", "a"}, "chart file=a plan=2"},
+      {{"chart", "--start-month", "12", "a"}, "chart file=a month=12"},
+      {{"chart", "--start-month", "01", "a"}, "chart file=a month=1"},
+      {{"report", "all", "a", "--pledge", "0"}, "report 3 file=a pledge=0.00"},
+      {{"report", "all", "a", "--pledge", "99999.99"}, "report 3 file=a pledge=99999.99"},
+      {{"report", "all", "a", "--pledge", "150.5"}, "report 3 file=a pledge=150.50"},
+      {{"report", "all", "a", "--pledge", ".25"}, "report 3 file=a pledge=0.25"},
+      {{"report", "all", "a", "--pledge", "7."}, "report 3 file=a pledge=7.00"},
+      {{"chart", "--plan", "1", "--plan", "2", "a"}, "chart file=a plan=2"},
+  });
+}
+
+TEST(CommandLineTest, SettingsOutsideTheLimitsAreRefused) {
+  const char* const kStrategy =
+      "error: --strategy takes 1 (Highest Annual Percentage Rate), 2 (Highest Monthly Finance "
+      "Charge) or 3 (Quick Elimination)";
+  const char* const kPlan =
+      "error: --plan takes 1 (pledge money from the start month) or 2 (one month later)";
+  const char* const kMonth = "error: --start-month takes a month from 1 (January) to 12 (December)";
+  const char* const kPledge =
+      "error: --pledge takes an amount from 0 to 99999.99 dollars, such as 150 or 150.50";
+  ExpectReadings({
+      {{"compare", "--strategy", "0", "a"}, kStrategy},
+      {{"compare", "--strategy", "4", "a"}, kStrategy},
+      {{"compare", "--strategy", "quick", "a"}, kStrategy},
+      {{"compare", "--plan", "3", "a"}, kPlan},
+      {{"compare", "--start-month", "0", "a"}, kMonth},
+      {{"compare", "--start-month", "13", "a"}, kMonth},
+      {{"compare", "--start-month", "", "a"}, kMonth},
+      {{"compare", "--pledge", "100000", "a"}, kPledge},
+      {{"compare", "--pledge", "99999.995", "a"}, kPledge},
+      {{"compare", "--pledge", "-5", "a"}, kPledge},
+      {{"compare", "--pledge", "1,500", "a"}, kPledge},
+      {{"compare", "--pledge", "$15", "a"}, kPledge},
+      {{"compare", "--pledge", ".", "a"}, kPledge},
+      {{"compare", "--pledge", "", "a"}, kPledge},
+  });
+}
+
+TEST(CommandLineTest, MistakesOnTheLineSayWhatIsWrong) {
+  ExpectReadings({
+      {{"frobnicate", "a.tql"}, "error: unknown command 'frobnicate' (try 'planner --help')"},
+      {{"compare", "--colour", "a"}, "error: unknown option '--colour' (try 'planner --help')"},
+      {{"compare", "-x", "a"}, "error: unknown option '-x' (try 'planner --help')"},
+      {{"compare", "--csv=yes", "a"}, "error: --csv takes no value"},
+      {{"compare", "a", "--pledge"}, "error: --pledge needs a value (try 'planner --help')"},
+      {{"--csv"}, "error: missing command: report, compare or chart (try 'planner --help')"},
+      {{"compare"}, "error: missing plan file (try 'planner --help')"},
+      {{"report"}, "error: missing report kind and plan file (try 'planner --help')"},
+      {{"report", "all"}, "error: missing plan file (try 'planner --help')"},
+      {{"report", "summary", "a"}, "error: unknown report 'summary': schedule, balance, "
+                                   "priority or all"},
+      {{"compare", "a", "b"}, "error: unexpected argument 'b' (try 'planner --help')"},
+      {{"compare", "--svg", "x.svg", "a"}, "error: --svg works with the chart command only"},
+      {{"chart", "--svg", "", "a"}, "error: --svg needs the name of the picture file to write"},
+      {{"chart", "--csv", "--svg", "x.svg", "a"}, "error: --svg and --csv cannot be used "
+                                                  "together"},
+      {{"report", "--csv", "priority", "a"}, "error: --csv works with the schedule and balance "
+                                             "reports only"},
+      {{"report", "--csv", "all", "a"}, "error: --csv works with the schedule and balance "
+                                        "reports only"},
+  });
+}
+
+}  // namespace

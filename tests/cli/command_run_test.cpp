@@ -1,0 +1,119 @@
+// The command line from arguments to exit code, standard output and standard error.
+#include <gtest/gtest.h>
+
+#include "cli/command_fixture.h"
+
+namespace command_test {
+namespace {
+
+class CommandRunTest : public CommandTest {
+ protected:
+  CommandRunTest() {
+    WritePlan("worked.tql", WorkedExample());
+    WritePlan("empty.tql", Plan());
+    const PlanRecord record = EncodePlanRecord(WorkedExample());
+    std::vector<uint8_t> bytes(record.begin(), record.end());
+    bytes.pop_back();
+    TemporaryDirectory::WriteBytes("short.tql", bytes);
+    bytes = std::vector<uint8_t>(record.begin(), record.end());
+    bytes[plan_record::kFirstMarkerOffset] = 0;
+    TemporaryDirectory::WriteBytes("marker.tql", bytes);
+  }
+};
+
+TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int exit_code;
+    const char* first_out;  // the first line of standard output; "" when there is none
+    const char* err;        // all of standard error
+  };
+  const std::string blanks(132, ' ');
+  const Case cases[] = {
+      {{"--help"}, 0,
+       "Usage: planner                         the full-screen planner", ""},
+      {{"--version"}, 0, "planner (Thornquillet(tm) Debt Liquidator) 1.0", ""},
+      {{"compare", "worked.tql"}, 0,
+       "worked.tql: 2 creditors owing $1,500.00, Plan 1 from January 2027, pledge money "
+       "$100.00 a month",
+       ""},
+      // The planner treats BUDGET.TQL and budget.tql as one file.
+      {{"compare", "WORKED.TQL"}, 0,
+       "WORKED.TQL: 2 creditors owing $1,500.00, Plan 1 from January 2027, pledge money "
+       "$100.00 a month",
+       ""},
+      {{"compare", "--pledge", "25.5", "--start-month", "3", "--plan", "2", "worked.tql"}, 0,
+       "worked.tql: 2 creditors owing $1,500.00, Plan 2 from March 2026, pledge money $25.50 a "
+       "month",
+       ""},
+      {{"report", "schedule", "worked.tql"}, 0, blanks.c_str(), ""},
+      {{"report", "--csv", "balance", "worked.tql"}, 0, "year,month,priority,creditor,amount\r",
+       ""},
+      {{"chart", "--csv", "worked.tql"}, 0,
+       "month,calendar month,owed with minimum payments only,owed with the plan\r", ""},
+      {{"chart", "worked.tql"}, 0,
+       "Total still owed - Highest Annual Percentage Rate, pledge $100.00 a month", ""},
+      {{"tabulate", "worked.tql"}, 2, "",
+       "planner: unknown command 'tabulate' (try 'planner --help')\n"},
+      {{"compare", "--verbose", "worked.tql"}, 2, "",
+       "planner: unknown option '--verbose' (try 'planner --help')\n"},
+      {{"chart", "--start-month", "13", "worked.tql"}, 2, "",
+       "planner: --start-month takes a month from 1 (January) to 12 (December)\n"},
+      {{"compare", "missing.tql"}, 1, "", "planner: missing.tql: no such file\n"},
+      {{"compare", "short.tql"}, 1, "", "planner: short.tql: not a valid TQL data file\n"},
+      {{"report", "all", "marker.tql"}, 1, "", "planner: marker.tql: not a valid TQL data file\n"},
+      {{"chart", "empty.tql"}, 1, "", "planner: empty.tql: the plan has no creditors\n"},
+      {{"chart", "--svg", "no-such-directory/payoff.svg", "worked.tql"}, 1, "",
+       "planner: no-such-directory/payoff.svg: cannot be written\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
+    const CommandRun run = Run(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    const std::vector<std::string> lines = run.OutLines();
+    EXPECT_EQ(lines.empty() ? "" : lines[0], c.first_out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST_F(CommandRunTest, AFileTheMachineCannotOpenOrReadIsReported) {
+  machine.FailFileCall(platform::FileCall::kRead, platform::kIoReadError);
+  EXPECT_EQ(Run({"compare", "worked.tql"}).err, "planner: worked.tql: error during read\n");
+  machine.FailFileCall(platform::FileCall::kOpen, platform::kIoAccessDenied);
+  const CommandRun run = Run({"compare", "worked.tql"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "planner: worked.tql: cannot be opened\n");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CommandRunTest, APictureThatCannotBeWrittenWholeLeavesNoFileBehind) {
+  machine.FailFileWritesAfter(100, platform::kIoDiskFull);
+  const CommandRun run = Run({"chart", "--svg", "payoff.svg", "worked.tql"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "planner: payoff.svg: cannot be written\n");
+  EXPECT_EQ(TemporaryDirectory::Names(),
+            (std::vector<std::string>{"empty.tql", "marker.tql", "short.tql", "worked.tql"}));
+}
+
+TEST_F(CommandRunTest, APictureGoesToItsFileAndNothingToStandardOutput) {
+  const CommandRun run = Run({"chart", "--svg", "payoff.svg", "worked.tql"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  const std::vector<uint8_t> svg = TemporaryDirectory::ReadBytes("payoff.svg");
+  EXPECT_EQ(std::string(svg.begin(), svg.begin() + 38),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+}
+
+TEST_F(CommandRunTest, ThePlanFileIsNeverChanged) {
+  const std::vector<uint8_t> before = TemporaryDirectory::ReadBytes("worked.tql");
+  for (const char* command : {"report", "compare", "chart"}) {
+    std::vector<std::string> arguments{command, "worked.tql", "--strategy", "3", "--pledge", "9"};
+    if (arguments[0] == "report") arguments.insert(arguments.begin() + 1, "all");
+    EXPECT_EQ(Run(arguments).exit_code, 0) << command;
+  }
+  EXPECT_EQ(TemporaryDirectory::ReadBytes("worked.tql"), before);
+}
+
+}  // namespace
+}  // namespace command_test
