@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/local_clock.h"
 #include "platform/printer_port.h"
 #include "platform/terminal.h"
 #include "platform/terminal_input.h"
@@ -77,12 +78,7 @@ class TerminalBackend final : public Backend {
 
   uint8_t KeyboardFlags() override { return insert_flag_ | LockFlags(); }
 
-  DateTime Now() override {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm t{};
-    ::localtime_r(&seconds, &t);
-    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
-  }
+  DateTime Now() override { return LocalNow(); }
 
   void Delay(int milliseconds) override {
     Present();
