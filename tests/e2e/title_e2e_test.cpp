@@ -59,9 +59,10 @@ TEST_F(TitleE2eTest, PlannerOpensWithTheTitleAndAKeyBringsTheMenuWithATickingClo
   EXPECT_FALSE(terminal.CursorVisible());
   ASSERT_TRUE(LettersChangeColour()) << terminal.Dump();
 
-  terminal.Send(" ");
+  // "9" would quit at the menu: the key that ends the title goes no further.
+  terminal.Send("9");
   ASSERT_TRUE(terminal.WaitUntil([this] { return MenuShown() && BarOn(1); })) << terminal.Dump();
-  EXPECT_NE(terminal.RowText(25).find("Press any key"), 0u);
+  EXPECT_EQ(terminal.RowText(25).find("Press any key"), std::string::npos);
 
   // The frame layout: the time at column 70 of row 2, in the clock field's yellow on black.
   ASSERT_TRUE(terminal.WaitUntil([this] { return LooksLikeTime(terminal.TextAt(70, 2, 8)); }))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "thornquillet_version.h"
 #include "title/art/art_grid.h"
 #include "title/art/title_art.h"
 #include "title/screen_image.h"
@@ -65,6 +66,16 @@ TEST(TitleArtTest, TheArtReadsAsTheScreenRowsTwoToTwentyFour) {
     EXPECT_EQ(got.character, cell.character) << "column " << cell.column << " row " << cell.row;
     EXPECT_EQ(got.attribute, cell.attribute) << "column " << cell.column << " row " << cell.row;
   }
+}
+
+TEST(TitleArtTest, TheVersionDrawnIsTheProjectsVersion) {
+  const std::vector<ArtRow> art = Art();
+  const std::string version = std::string("Version ") + THORNQUILLET_VERSION;
+  std::string drawn;
+  for (int column = 81 - static_cast<int>(version.size()); column <= 80; ++column) {
+    drawn += static_cast<char>(art[18 - 2][column - 1].character);
+  }
+  EXPECT_EQ(drawn, version) << "at the right end of row 18";
 }
 
 TEST(TitleArtTest, FaultsInTheArtAreNamed) {
