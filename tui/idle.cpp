@@ -41,13 +41,11 @@ uint8_t* BottomCell(int column) {
   return platform::Machine().Page() + platform::CellOffset(column, kIndicatorRow);
 }
 
-uint8_t IndicatorAttribute() { return IsMonochrome() ? kMonochromeIndicator : kColourIndicator; }
-
-void ShowIndicator(const Indicator& indicator, uint8_t attribute) {
+void ShowIndicator(const Indicator& indicator) {
   uint8_t* cell = BottomCell(indicator.column);
   for (char c : indicator.text) {
     *cell++ = static_cast<uint8_t>(c);
-    *cell++ = attribute;
+    *cell++ = state.indicator_attribute;
   }
   state.*indicator.shown = true;
 }
@@ -65,10 +63,10 @@ void SaveCells() {
 // Switches one indicator on or off as its lock bit says; `restore` puts back the cells that
 // switching it off uncovers, which depend on the neighbours sharing its edge cells.
 template <typename Restore>
-void FollowLock(const Indicator& indicator, uint8_t flags, uint8_t attribute, Restore restore) {
+void FollowLock(const Indicator& indicator, uint8_t flags, Restore restore) {
   const bool on = (flags & indicator.lock_bit) != 0;
   if (on && !(state.*indicator.shown)) {
-    ShowIndicator(indicator, attribute);
+    ShowIndicator(indicator);
   } else if (!on && state.*indicator.shown) {
     state.*indicator.shown = false;
     restore();
@@ -76,19 +74,19 @@ void FollowLock(const Indicator& indicator, uint8_t flags, uint8_t attribute, Re
 }
 
 void UpdateIndicators(uint8_t flags) {
-  const uint8_t attribute = IndicatorAttribute();
   if (!state.indicators_initialised) {
     SaveCells();
+    state.indicator_attribute = IsMonochrome() ? kMonochromeIndicator : kColourIndicator;
     for (const Indicator* indicator : {&kInsert, &kCaps, &kNum}) {
-      if (flags & indicator->lock_bit) ShowIndicator(*indicator, attribute);
+      if (flags & indicator->lock_bit) ShowIndicator(*indicator);
     }
     state.indicators_initialised = true;
   }
-  FollowLock(kInsert, flags, attribute, [] { RestoreCells(67, state.caps_shown ? 70 : 71); });
-  FollowLock(kCaps, flags, attribute, [] {
+  FollowLock(kInsert, flags, [] { RestoreCells(67, state.caps_shown ? 70 : 71); });
+  FollowLock(kCaps, flags, [] {
     RestoreCells(state.insert_shown ? 72 : 71, state.num_shown ? 75 : 76);
   });
-  FollowLock(kNum, flags, attribute, [] { RestoreCells(state.caps_shown ? 77 : 76, 80); });
+  FollowLock(kNum, flags, [] { RestoreCells(state.caps_shown ? 77 : 76, 80); });
 }
 
 void ShowTime(const platform::DateTime& now, const ClockPlace& place, int foreground,

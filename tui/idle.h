@@ -27,6 +27,7 @@ struct IdleState {
   int last_second = 60;  // no second shows as 60, so the first pass writes the time
   int last_day = 32;     // nor a day as 32
   bool indicators_initialised = false;
+  uint8_t indicator_attribute = 0;  // chosen for the display at the first pass
   bool insert_shown = false, caps_shown = false, num_shown = false;
   // The bottom-row cells as they were at the first pass; an indicator switched off puts its
   // share of them back.
