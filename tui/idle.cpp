@@ -26,7 +26,7 @@ constexpr Indicator kInsert{" Ins ", 67, platform::kInsertFlag, &IdleState::inse
 constexpr Indicator kCaps{" Caps ", 71, platform::kCapsLockFlag, &IdleState::caps_shown};
 constexpr Indicator kNum{" Num ", 76, platform::kNumLockFlag, &IdleState::num_shown};
 
-// The clock's place and colours in each layout.
+// Where the clock goes in each layout.
 struct ClockPlace {
   int time_column, row;
   bool shows_date;
