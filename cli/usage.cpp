@@ -1,5 +1,7 @@
 #include "cli/usage.h"
 
+#include "thornquillet_version.h"
+
 const char* const kUsageText =
     "Usage: planner                         the full-screen planner\n"
     "       planner report KIND FILE.TQL    a report of the plan: KIND is schedule, balance,\n"
@@ -28,4 +30,5 @@ const char* const kUsageText =
     "Exit status: 0 done, 1 the plan file could not be used or the output not written,\n"
     "2 a mistake on the command line.\n";
 
-const char* const kVersionText = "planner (Thornquillet(tm) Debt Liquidator) 1.0\n";
+const char* const kVersionText =
+    "planner (Thornquillet(tm) Debt Liquidator) " THORNQUILLET_VERSION "\n";

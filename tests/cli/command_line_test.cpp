@@ -107,6 +107,7 @@ TEST(CommandLineTest, SettingsOutsideTheLimitsAreRefused) {
       {{"compare", "--start-month", "", "a"}, kMonth},
       {{"compare", "--pledge", "100000", "a"}, kPledge},
       {{"compare", "--pledge", "99999.995", "a"}, kPledge},
+      {{"compare", "--pledge", "1.234", "a"}, kPledge},
       {{"compare", "--pledge", "-5", "a"}, kPledge},
       {{"compare", "--pledge", "1,500", "a"}, kPledge},
       {{"compare", "--pledge", "$15", "a"}, kPledge},

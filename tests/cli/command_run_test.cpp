@@ -86,6 +86,18 @@ TEST_F(CommandRunTest, AFileTheMachineCannotOpenOrReadIsReported) {
   EXPECT_EQ(run.out, "");
 }
 
+TEST_F(CommandRunTest, AReportTheStoreCannotHoldWholeEndsWithAnErrorAfterTheLinesThatFit) {
+  const std::vector<std::string> whole = Run({"report", "all", "worked.tql"}).OutLines();
+  platform::SetMemoryBudget(8 * 1024);
+  const CommandRun run = Run({"report", "all", "worked.tql"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "planner: not enough memory for the whole report\n");
+  const std::vector<std::string> part = run.OutLines();
+  ASSERT_GT(part.size(), 5u);
+  ASSERT_LT(part.size(), whole.size());
+  EXPECT_EQ(part, std::vector<std::string>(whole.begin(), whole.begin() + part.size()));
+}
+
 TEST_F(CommandRunTest, APictureThatCannotBeWrittenWholeLeavesNoFileBehind) {
   machine.FailFileWritesAfter(100, platform::kIoDiskFull);
   const CommandRun run = Run({"chart", "--svg", "payoff.svg", "worked.tql"});

@@ -57,6 +57,10 @@ TEST_F(CompareCommandTest, EqualBestRowsAreAllMarkedAndUndeterminedRowsNever) {
        {true, true, true, false}},
       {"nothing is paid off within 72 months", MakePlan({{"A", 18, 10000, 150}}),
        {false, false, false, false}},
+      // A minimum payment below the floor: only the normal profile's $15.00 pays it off in
+      // time, although the strategies' 72 months of payments add up to less.
+      {"only minimum payments finish", MakePlan({{"A", 0, 2000, 10}}),
+       {false, false, false, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
