@@ -85,7 +85,8 @@ TEST_F(MainMenuTest, BarMovesWrapAndQuitKeys) {
       {"q only moves to 9", {platform::KeyOfCharacter('q')}, 9},
       {"Q only moves to 9", {platform::KeyOfCharacter('Q')}, 9},
       {"x does nothing", {platform::KeyOfCharacter('x')}, 1},
-      {"F1 leaves the bar", {platform::ExtendedKey(keys::kF1)}, 1},
+      {"the help page (F1, closed by Esc) leaves the bar",
+       {platform::ExtendedKey(keys::kF1), platform::KeyOfCharacter(27)}, 1},
       {"other extended keys are ignored", {platform::ExtendedKey(keys::kPgDn)}, 1},
   };
   for (const Case& c : cases) {
