@@ -153,6 +153,16 @@ void SetAcceleratedTotals(Results& results, int rows, int first_month) {
   totals.TotalSavings = totals.NormalPaid - totals.AcceleratedPaid;
 }
 
+// Any row, not only the lowest-priority one: a higher-priority debt whose minimum payment does
+// not keep up with its interest can still owe at month 72 after the last row was paid off by
+// its own minimums, and the plan has then not paid everything off.
+bool AnyDebtOwingAtTheEnd(const Results& results, int rows) {
+  for (int row = 1; row <= rows; ++row) {
+    if (results.BalanceSchedule[row][kLastMonth] > 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress) {
@@ -180,6 +190,5 @@ bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress) 
   }
   SetYearFlags(results, rows);
   SetAcceleratedTotals(results, rows, first_month);
-  // Only the lowest-priority row decides: it is the last to receive the extra money.
-  return rows > 0 && results.BalanceSchedule[rows][kLastMonth] > 0;
+  return AnyDebtOwingAtTheEnd(results, rows);
 }

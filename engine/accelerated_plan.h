@@ -10,5 +10,5 @@
 // Re-orders the plan's creditor table into priority order and sets every row's PaymentRatio;
 // fills the schedules, the year flags and the accelerated totals and savings of `results`
 // (whose normal totals ComputeNormalProfile must have set). Returns the undetermined verdict:
-// true when the last row of the table still owes money at the end of month 72.
+// true when any row of the table still owes money at the end of month 72.
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress);

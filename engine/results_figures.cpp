@@ -17,6 +17,7 @@ constexpr int kFigureColour = 3;
 constexpr int kNoticeColour = 14;
 constexpr int kLabelColumn = 20;
 constexpr int kFigureColumn = 49;
+constexpr int kFigureWidth = 13;
 
 // Rows of the window.
 constexpr int kNormalTitleRow = 4;
@@ -54,9 +55,13 @@ void Notice(std::string_view status_text, std::string_view figure_text) {
   }
 }
 
-void ShowAmount(int row, Money value) { ShowFigureText(row, FormatAmount(value)); }
+void ShowAmount(int row, Money value) {
+  ShowFigureText(row, FigureInField(FormatAmount(value), kFigureWidth));
+}
 
-void ShowMonths(int row, Money value) { ShowFigureText(row, FormatMonths(value)); }
+void ShowMonths(int row, Money value) {
+  ShowFigureText(row, FigureInField(FormatMonths(value), kFigureWidth));
+}
 
 }  // namespace
 

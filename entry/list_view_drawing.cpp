@@ -27,6 +27,7 @@ const char* const kNoMonth = "           ";
 
 // Offsets of the values inside a record cell.
 constexpr int kAprOffset = 14, kBalanceOffset = 20, kPaymentOffset = 29;
+constexpr int kPledgeWidth = 8;  // the pledge money field's digits
 constexpr int kRightColumnShift = 39;  // from a left-column position to its right-column twin
 
 void ShowKeyLine(bool second) {
@@ -76,7 +77,8 @@ void DrawSettings() {
   tui::WriteAt(38, 4, kValueColour, 0, known_month ? kMonthNames[plan.StartMonth - 1] : kNoMonth);
   tui::WriteAt(49, 4, kLabelColour, 0, std::string(26, ' '));
   // The amount, framed by blanks, ends in column 77 whatever its length.
-  const std::string pledge = " " + MoneyText(plan.PledgeMoney, 0, 2) + " ";
+  const std::string pledge =
+      " " + FigureInField(MoneyText(plan.PledgeMoney, 0, 2), kPledgeWidth) + " ";
   const int label_column = 65 - static_cast<int>(pledge.size());
   tui::WriteAt(label_column, 4, kLabelColour, 0, "Pledge Money");
   tui::WriteAt(label_column + 13, 4, kValueColour, 0, pledge);
@@ -91,6 +93,11 @@ void DrawHeadings() {
   }
 }
 
+// Right-aligned in its column, two decimals.
+std::string Figure(Money value, int width) {
+  return FigureInField(MoneyText(value, width, 2), width);
+}
+
 void DrawRecord(int record) {
   const Creditor& creditor = ThePlan().Creditors[record];
   const RecordCell cell = RecordCellOf(record);
@@ -99,11 +106,11 @@ void DrawRecord(int record) {
   std::string name = creditor.CreditorName.Str();
   name.resize(12, ' ');
   tui::WriteAt(cell.column, cell.row, kValueColour, 0, name);
-  tui::WriteAt(cell.column + kAprOffset, cell.row, kValueColour, 0, MoneyText(creditor.APR, 5, 2));
+  tui::WriteAt(cell.column + kAprOffset, cell.row, kValueColour, 0, Figure(creditor.APR, 5));
   tui::WriteAt(cell.column + kBalanceOffset, cell.row, kValueColour, 0,
-               MoneyText(creditor.Balance, 8, 2));
+               Figure(creditor.Balance, 8));
   tui::WriteAt(cell.column + kPaymentOffset, cell.row, kValueColour, 0,
-               MoneyText(creditor.MinimumPayment, 8, 2));
+               Figure(creditor.MinimumPayment, 8));
 }
 
 // Shows again the key line the status line had, after a screen that changed the status line.

@@ -22,6 +22,7 @@ constexpr int kNameRow = 11;
 constexpr int kFrameForeground = 1, kFormBackground = 7;
 constexpr int kTextForeground = 0;
 constexpr int kFieldCount = 4;
+constexpr int kPaymentField = 4;
 
 const char* const kNameLabel = " Update Creditor Name............. ";
 const char* const kNameStatus =
@@ -118,6 +119,13 @@ uint8_t RunField(Creditor& row, int field) {
   return RunNumberField(row, kNumberFields[field - 2]);
 }
 
+// The payment was checked against the rate and balance it was typed with; a rate or balance
+// changed since may have left it below the new finance charge or above the new balance.
+bool PaymentStillFits(const Creditor& opening, const Creditor& row) {
+  if (row.APR == opening.APR && row.Balance == opening.Balance) return true;
+  return !ShowFailures(PaymentFailures(row, row.MinimumPayment, CheckingForm::kUpdate));
+}
+
 void DrawForm(int record, const Creditor& row) {
   char record_line[24];
   std::snprintf(record_line, sizeof record_line, " Record Number: %2d", record);
@@ -127,7 +135,8 @@ void DrawForm(int record, const Creditor& row) {
   tui::WriteAt(kFieldColumn, kNameRow, kTextForeground, kFormBackground, row.CreditorName.View());
   for (const NumberField& field : kNumberFields) {
     tui::WriteAt(kFieldColumn, field.row, kTextForeground, kFormBackground,
-                 MoneyText(row.*field.value, 0, 2));
+                 FigureInField(MoneyText(row.*field.value, 0, 2),
+                               tui::NumberFieldCells(field.width)));
   }
 }
 
@@ -162,7 +171,8 @@ void RecordUpdateForm(int record) {
         done = true;
         break;
       default:  // F7
-        done = true;
+        done = PaymentStillFits(opening, row);
+        if (!done) field = kPaymentField;
         break;
     }
   }

@@ -38,10 +38,17 @@ bool PrintableName(std::string_view name) {
   });
 }
 
+// The forms refuse a name of blanks only, which no list or report could tell from an empty row.
+bool HasVisibleCharacter(std::string_view name) {
+  return name.find_first_not_of(' ') != std::string_view::npos;
+}
+
+// A balance that shows as 0.00 is refused as the forms refuse it: every screen would show the
+// debt as paid while the payment ratio still divides by it.
 bool RowInUseSound(const Creditor& c) {
-  return ShowsWithin(c.APR, 0, kMaxRate) && c.Balance > 0 &&
+  return ShowsWithin(c.APR, 0, kMaxRate) && RoundToCents(c.Balance) > 0 &&
          ShowsWithin(c.Balance, 0, kMaxAmount) && ShowsWithin(c.MinimumPayment, 0, kMaxAmount) &&
-         PrintableName(c.CreditorName.View());
+         PrintableName(c.CreditorName.View()) && HasVisibleCharacter(c.CreditorName.View());
 }
 
 }  // namespace

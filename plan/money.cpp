@@ -40,6 +40,10 @@ std::string FormatMonths(Money value) {
   return text + "   ";
 }
 
+std::string FigureInField(std::string text, int width) {
+  if (static_cast<int>(text.size()) > width) return std::string(static_cast<size_t>(width), '*');
+  return text;
+}
 
 StoredMoney ToBytes(Money value) {
   StoredMoney bytes{};

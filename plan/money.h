@@ -22,6 +22,12 @@ std::string FormatAmount(Money value);
 // 13 characters; the whole month count's last digit falls under FormatAmount's units digit.
 std::string FormatMonths(Money value);
 
+// A figure as a screen shows it in a field `width` cells wide: the text when it fits, otherwise
+// asterisks filling the field. A screen never lets a figure spill over the frame or its
+// neighbours, however large a damaged or extreme plan makes it; the reports print the figures
+// as computed.
+std::string FigureInField(std::string text, int width);
+
 // Reads a number as the field editors do (see platform::RealValue).
 inline Money ValueOfText(std::string_view text) { return platform::RealValue(text); }
 

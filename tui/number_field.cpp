@@ -6,9 +6,6 @@
 namespace tui {
 namespace {
 
-// Room on screen beyond the digits: the minus sign, the point and the cursor behind them.
-constexpr int kExtraCells = 4;
-
 bool StartsWithMinus(const std::string& text) { return !text.empty() && text[0] == '-'; }
 
 // The minus sign goes only in front; anywhere else it is ignored without a beep.
@@ -73,7 +70,7 @@ std::string EntryText(double value, int decimals) {
 
 void EditNumberField(NumberFieldSpec& field) {
   const int decimals = field.decimals;
-  FieldEditing editing(PlacementOf(field, field.width + kExtraCells),
+  FieldEditing editing(PlacementOf(field, NumberFieldCells(field.width)),
                        EntryText(field.value, decimals));
   field.exit_key = editing.ReadUntilExit([&editing, width = field.width](char character) {
     TypeNumberCharacter(editing, character, width);

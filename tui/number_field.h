@@ -25,6 +25,10 @@ struct NumberFieldSpec {
 
 void EditNumberField(NumberFieldSpec& field);
 
+// The cells a field of `width` digits occupies: room beyond the digits for the minus sign, the
+// point and the cursor behind them.
+constexpr int NumberFieldCells(int width) { return width + 4; }
+
 // The text a value is edited as: RealText with the field's decimals, tidied (.75, 234.5, 12, 0).
 std::string EntryText(double value, int decimals);
 

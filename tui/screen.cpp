@@ -113,7 +113,18 @@ void Beep(int hertz, int milliseconds, int pause_milliseconds) {
   if (pause_milliseconds > 0) machine.Delay(pause_milliseconds);
 }
 
-void RefuseBeep() { Beep(1100, 15); }
+// A paste can bring hundreds of refused characters at once; waiting out each tone would hold
+// the keys behind them for seconds. With keys already waiting the bell rings and the next key
+// is taken at once.
+void RefuseBeep() {
+  platform::Backend& machine = platform::Machine();
+  if (!machine.KeyWaiting()) {
+    Beep(1100, 15);
+    return;
+  }
+  machine.Sound(1100);
+  machine.NoSound();
+}
 
 void AlertBeeps() {
   for (int i = 0; i < 3; ++i) Beep(777, 50, 25);

@@ -31,7 +31,8 @@ void FlushKeyboard();
 
 // A tone of the given frequency for the given time, then silence for the pause.
 void Beep(int hertz, int milliseconds, int pause_milliseconds = 0);
-// The refusal signal of the field editors: 1100 Hz for 15 ms.
+// The refusal signal of the field editors: 1100 Hz for 15 ms, cut short when more keys are
+// already waiting.
 void RefuseBeep();
 // The three-beep alert of message boxes: 777 Hz for 50 ms, 25 ms of silence, three times.
 void AlertBeeps();

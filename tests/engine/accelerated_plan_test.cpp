@@ -173,7 +173,7 @@ TEST(AcceleratedPlanTest, PaymentRules) {
   }
 }
 
-TEST(AcceleratedPlanTest, UndeterminedVerdictLooksAtTheLastRowOnly) {
+TEST(AcceleratedPlanTest, UndeterminedWhenAnyRowStillOwesAtMonth72) {
   struct Case {
     const char* name;
     Plan plan;
@@ -182,7 +182,9 @@ TEST(AcceleratedPlanTest, UndeterminedVerdictLooksAtTheLastRowOnly) {
   };
   const Case cases[] = {
       {"last row paid early by its own minimums while row 1 still owes",
-       MakePlan({{"Big", 18, 10000, 150}, {"Small", 6, 100, 50}}), false, true},
+       MakePlan({{"Big", 18, 10000, 150}, {"Small", 6, 100, 50}}), true, true},
+      {"a first row whose minimum does not keep up with its interest",
+       MakePlan({{"BIG", 20, 99999, 1700}, {"CARD", 15, 1000, 100}}), true, true},
       {"last row still owes at month 72",
        MakePlan({{"Small", 18, 100, 50}, {"Big", 6, 10000, 60}}), true, false},
       {"every debt paid before month 72", MakePlan(kWorkedExample, {kHighestRate, 1, 1, 100}),

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_plans.h"
+#include "entry/record_update_form.h"
 #include "engine/results_figures.h"
 #include "support/headless_test.h"
+#include "support/key_script.h"
 #include "support/worked_example.h"
 #include "tui/screen.h"
 
@@ -95,6 +99,88 @@ TEST_F(ResultsScreenTest, UndeterminedProfiles) {
     });
     Esc();
     ShowResults();
+  }
+}
+
+// Plans that once showed a stuck debt as paid off or wrote a figure over the frame: the verdict,
+// the figures, and nothing written beside the figure fields or outside the window.
+TEST_F(ResultsScreenTest, ExtremePlansShowTheirVerdictWithEveryFigureInItsField) {
+  const std::string undetermined = kUndetermined;
+  struct Case {
+    const char* name;
+    std::function<void()> make_plan;
+    std::vector<std::string> figures;  // rows 6 to 9, 13 to 16 and 18
+  };
+  const Case cases[] = {
+      {"a higher-priority debt still owing at month 72",
+       [] { ThePlan() = MakePlan({{"BIG", 20, 99999, 1700}, {"CARD", 15, 1000, 100}}); },
+       {"   100,999.00", undetermined, undetermined, undetermined, "   100,999.00", undetermined,
+        undetermined, undetermined, undetermined}},
+      {"a zero payment on the highest rate and balance",
+       [] { ThePlan() = MakePlan({{"X", 99.99, 99999.99, 0}}); },
+       {"    99,999.99", undetermined, undetermined, undetermined, "    99,999.99", undetermined,
+        undetermined, undetermined, undetermined}},
+      {"an update that raised the rate of a 0 % debt, the payment raised with it",
+       [this] {
+         ThePlan() = MakePlan({{"A", 0, 1000, 10}});
+         for (const platform::KeyCode& key :
+              key_script::Parse("<Tab><F6>99.99<F7><Esc><F6>90<F7>")) {
+           machine.Key(key);
+         }
+         RecordUpdateForm(1);
+       },
+       {"     1,000.00", "    10,723.38", "    11,723.38", "       301   ", "     1,000.00",
+        "     1,926.24", "     2,926.24", "        33   ", "     8,797.14"}},
+  };
+  const int figure_rows[] = {6, 7, 8, 9, 13, 14, 15, 16, 18};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make_plan();
+    std::vector<std::string> beside_window;
+    for (int row = 4; row <= 22; ++row) beside_window.push_back(TextAt(1, row, 11) + TextAt(70, row, 11));
+    Then([&] {
+      for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(Figure(figure_rows[i]), c.figures[i]) << figure_rows[i] << Screen();
+      }
+      for (int row = 5; row <= 21; ++row) {
+        EXPECT_EQ(TextAt(62, row, 6), std::string(6, ' ')) << row << Screen();
+      }
+      for (int row = 4; row <= 22; ++row) {
+        EXPECT_EQ(TextAt(1, row, 11) + TextAt(70, row, 11), beside_window[row - 4]) << row;
+      }
+    });
+    Esc();
+    ShowResults();
+  }
+}
+
+// However large a figure grows, it fills its field with asterisks and writes nothing beyond.
+TEST_F(ResultsScreenTest, AFigureWiderThanItsFieldShowsAsAsterisks) {
+  const std::string stars(13, '*');
+  ProfileTotals totals;
+  totals.TotalDebts = 2500;
+  totals.NormalPaid = 1e80;
+  totals.NormalInterest = -1e12;
+  totals.NormalMonths = 999;
+  totals.AcceleratedPaid = 12345678901.5;
+  totals.AcceleratedInterest = 1234567890.25;
+  totals.AcceleratedMonths = 72;
+  totals.TotalSavings = 1e80;
+  ResultsProgress().NormalCreditorDone(totals);
+  ShowAcceleratedFigures(totals, false);
+  const struct {
+    int row;
+    std::string figure;
+  } expected[] = {{6, "     2,500.00"}, {7, stars},           {8, stars},
+                  {9, "       999   "}, {14, "1234567890.25"}, {15, stars},
+                  {16, "        72   "}, {18, stars}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(Figure(e.row), e.figure) << e.row;
+    // The fixture's letters under and beside the window are untouched.
+    const char fill = static_cast<char>('a' + e.row);
+    EXPECT_EQ(TextAt(62, e.row, 18), std::string(18, fill)) << e.row << Screen();
+    EXPECT_EQ(TextAt(1, e.row + 1, 2), std::string(" ") + static_cast<char>(fill + 1))
+        << "nothing ran on into the next row";
   }
 }
 

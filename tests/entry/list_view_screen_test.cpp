@@ -135,6 +135,24 @@ TEST_F(ListViewTest, PanelSurvivesSettingsOutOfRange) {
   CreditorListView();
 }
 
+// Values no screen stores (a damaged or hand-made plan) never spill into the neighbouring
+// column: a figure wider than its column shows as asterisks filling it.
+TEST_F(ListViewTest, FiguresWiderThanTheirColumnsShowAsAsterisks) {
+  AddCreditors(2);
+  Creditor& c = ThePlan().Creditors[1];
+  c.APR = 150.5;
+  c.Balance = 1e6;
+  c.MinimumPayment = -12345678;
+  ThePlan().PledgeMoney = 1e6;
+  Then([this] {
+    EXPECT_EQ(TextAt(3, 8, 37), NameOf(1) + "  *****" + " ********" + " ********") << Screen();
+    EXPECT_EQ(TextAt(42, 8, 37), NameOf(2) + "   2.00" + "  2000.25" + "    40.00");
+    EXPECT_EQ(TextAt(55, 4, 25), "Pledge Money" + std::string("  ******** ") + " \xB3");
+  });
+  Esc();
+  CreditorListView();
+}
+
 TEST_F(ListViewTest, FullTablePutsEveryRecordInItsCell) {
   AddCreditors(26);
   for (int n = 27; n <= 30; ++n) {

@@ -134,6 +134,16 @@ TEST_F(UpdateFormTest, OpensWithTheStoredValues) {
   EXPECT_TRUE(machine.ScriptDone());
 }
 
+// A value no form stores never runs over the window's frame.
+TEST_F(UpdateFormTest, AValueWiderThanItsFieldShowsAsAsterisks) {
+  Store(2, {Padded("ABC"), 18, 1e12, 15});
+  Then([this] {
+    EXPECT_EQ(TextAt(52, 13, 14), std::string(12, '*') + " \xB3") << Screen();
+  });
+  Esc();
+  RecordUpdateForm(2);
+}
+
 TEST_F(UpdateFormTest, ExitKeysMoveBetweenTheFieldsWithWrap) {
   struct Case {
     const char* name;
@@ -186,7 +196,7 @@ TEST_F(UpdateFormTest, F7KeepsAndEscUndoesTheVisit) {
       {"Esc in the payment undoes name, APR and balance", "ABC",
        "<F6>XYZ<Tab><F6>20<Enter><F6>2000<Enter><Esc>", {Padded("ABC"), 18, 1000, 15}},
       {"F7 in the balance keeps the new APR and the balance", "ABC",
-       "<Enter><F6>20<Enter><F6>2000.5<F7>", {Padded("ABC"), 20, 2000.5, 15}},
+       "<Enter><F6>10<Enter><F6>1500.5<F7>", {Padded("ABC"), 10, 1500.5, 15}},
       {"a name is edited without its trailing blanks and stored padded", "ABC", "<End>D<F7>",
        {Padded("ABCD"), 18, 1000, 15}},
       {"a full name is edited whole", "ABCDEFGHIJKL", "<End>M<F7>",  // M is refused
@@ -302,6 +312,46 @@ TEST_F(UpdateFormTest, AcceptedValuesFeedTheLaterChecks) {
   RecordUpdateForm(2);
   ExpectStored(2, {Padded("ABC"), 18, 20, 0.3});
   EXPECT_TRUE(machine.ScriptDone());
+}
+
+// The stored payment was checked against the rate and balance it was typed with; F7 checks it
+// again when either changed, and the form goes on in the payment field until it fits.
+TEST_F(UpdateFormTest, F7ChecksThePaymentAgainAfterTheRateOrBalanceChanged) {
+  const std::string esc = "     Press <Esc> ";
+  struct Case {
+    const char* name;
+    const char* keys;  // ending with F7 in some field
+    std::string box;
+    const char* then;  // keys in the payment field after the box
+    Values expected;
+  };
+  const Case cases[] = {
+      {"a raised rate", "<Tab><F6>99.99<F7>",
+       " Payment must be greater than or equal to $83.33" + esc, "<F6>90<F7>",
+       {Padded("ABC"), 99.99, 1000, 90}},
+      {"a raised balance, F7 in the name field", "<Tab><Tab><F6>5000<Up><Up><F7>",
+       " Payment must be greater than or equal to $75.00" + esc, "<F6>75<Enter><F7>",
+       {Padded("ABC"), 18, 5000, 75}},
+      {"Esc in the payment field undoes the visit", "<Tab><F6>50<F7>",
+       " Payment must be greater than or equal to $41.67" + esc, "<Esc>",
+       {Padded("ABC"), 18, 1000, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store(2, {Padded("ABC"), 18, 1000, 15});
+    const int alerts_before = AlertCount();
+    Script(c.keys);
+    ExpectBox(c.box);
+    Then([this] {
+      EXPECT_EQ(ActiveRow(), kPaymentRow) << Screen();
+      EXPECT_EQ(CentredStatus(kStatusLines[3]), kStatusLines[3]);
+    });
+    Script(c.then);
+    RecordUpdateForm(2);
+    ExpectStored(2, c.expected);
+    EXPECT_EQ(AlertCount() - alerts_before, 1);
+    EXPECT_TRUE(machine.ScriptDone());
+  }
 }
 
 TEST_F(UpdateFormTest, RecordOutsideTheTableIsRefused) {

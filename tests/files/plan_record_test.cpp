@@ -197,6 +197,8 @@ TEST(PlanRecordTest, RefusesWrongMarkersAndValuesThatWouldBreakThePlanner) {
       {"escape code in a name", 733, {0x1B}},
       {"form feed in a name", 746 + 3, {0x0C}},
       {"delete code in a name", 746, {0x7F}},
+      {"name of blanks only", 733, {' ', ' ', ' ', ' '}},
+      {"balance that shows as 0.00", 371, money(0.004)},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,5 @@
-// Shared pieces of the field editor tests: placing a field, scripting keys as text and counting
-// refusal beeps.
+// Shared pieces of the field editor tests: placing a field, scripting keys as text, counting
+// refusal beeps and a help that records what F1 asked for.
 #pragma once
 
 #include <string_view>
@@ -7,10 +7,27 @@
 
 #include "support/headless_test.h"
 #include "support/key_script.h"
+#include "tui/field_editing.h"
 #include "tui/screen.h"
+
+// Stands in for the help pages: notes each help context asked for and, as a page does, hides the
+// cursor and leaves it elsewhere, so that the editor has to put its own cursor back.
+inline std::vector<uint8_t>& HelpContextsShown() {
+  static std::vector<uint8_t> shown;
+  return shown;
+}
+inline void RecordHelp(uint8_t help_context) {
+  HelpContextsShown().push_back(help_context);
+  platform::TheDisplay().SetCursorShape(0x20, 0);
+  platform::TheDisplay().SetCursorPosition(1, 1);
+}
 
 class FieldEditorTest : public HeadlessTest {
  protected:
+  FieldEditorTest() {
+    HelpContextsShown().clear();
+    tui::SetFieldHelp(RecordHelp);
+  }
   // A field of either editor: black on light grey at rest, white on red while it is edited.
   template <typename FieldSpec>
   static FieldSpec FieldAt(int column, int row, int width) {
@@ -29,7 +46,8 @@ class FieldEditorTest : public HeadlessTest {
   }
   void SetInsertMode(bool on) { machine.SetKeyboardFlags(on ? platform::kInsertFlag : 0); }
   bool InsertFlag() { return (machine.KeyboardFlags() & platform::kInsertFlag) != 0; }
-  // The refusal signals given since the first `from` tones; each must be 1100 Hz for 15 ms.
+  // The refusal signals given since the first `from` tones; each must be 1100 Hz for 15 ms, or
+  // cut short to 0 ms when the next key was already waiting (as in every scripted table).
   int RefusalBeepsSince(std::size_t from) const {
     int count = 0;
     const std::vector<platform::Tone>& tones = machine.Tones();
@@ -37,7 +55,7 @@ class FieldEditorTest : public HeadlessTest {
       const platform::Tone& tone = tones[i];
       if (tone.hertz == 0) continue;
       EXPECT_EQ(tone.hertz, 1100);
-      EXPECT_EQ(tone.length_ms, 15);
+      EXPECT_TRUE(tone.length_ms == 15 || tone.length_ms == 0) << tone.length_ms;
       ++count;
     }
     return count;

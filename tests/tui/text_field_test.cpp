@@ -93,6 +93,39 @@ TEST_F(TextFieldTest, KeyTable) {
         << Screen();
     EXPECT_TRUE(machine.ScriptDone());
   }
+  EXPECT_EQ(HelpContextsShown(), std::vector<uint8_t>{0}) << "only the F1 case asked for help";
+}
+
+// A refused key waits out its tone only when nothing else is waiting: a paste into a short
+// field must not hold the keys behind it for 15 ms each, and none of them may be lost.
+TEST_F(TextFieldTest, RefusalToneWaitsOnlyWhenNoKeyIsWaiting) {
+  SetInsertMode(true);
+  {
+    SCOPED_TRACE("a refused key typed alone");
+    tui::TextFieldSpec field = Field("ABC", 3);
+    const std::size_t tones_before = machine.Tones().size();
+    machine.Key(platform::KeyOfCharacter('x'));
+    machine.Pause(200);
+    Script("<Enter>");
+    tui::EditTextField(field);
+    ASSERT_EQ(machine.Tones().size(), tones_before + 1);
+    EXPECT_EQ(machine.Tones().back().hertz, 1100);
+    EXPECT_EQ(machine.Tones().back().length_ms, 15);
+  }
+  {
+    SCOPED_TRACE("500 characters pasted into a 12-character field");
+    tui::TextFieldSpec field = Field("", 12);
+    const std::size_t tones_before = machine.Tones().size();
+    const long long start = machine.ElapsedMs();
+    std::string paste;
+    for (int i = 0; i < 500; ++i) paste += static_cast<char>('a' + i % 26);
+    Script(paste + "<Home><Del>Z<Enter>");
+    tui::EditTextField(field);
+    EXPECT_EQ(field.text, "Zbcdefghijkl") << "the keys after the paste all acted";
+    EXPECT_EQ(RefusalBeepsSince(tones_before), 488);
+    EXPECT_EQ(machine.ElapsedMs() - start, 0) << "no refused key waited";
+    EXPECT_TRUE(machine.ScriptDone());
+  }
 }
 
 TEST_F(TextFieldTest, DrawsInEditColoursAndEndsInNormalColours) {
@@ -156,10 +189,13 @@ TEST_F(TextFieldTest, HelpRestoresTheCursorShapeOfTheInsertMode) {
     SetInsertMode(insert);
     tui::TextFieldSpec field = Field("ABC", 12);
     field.help_context = 13;
+    HelpContextsShown().clear();
     Script("<Right><F1>");
     Then([this, insert] {
+      EXPECT_EQ(HelpContextsShown(), std::vector<uint8_t>{13});
       EXPECT_EQ(Cursor().start, insert ? 0 : 6);
       EXPECT_EQ(Cursor().column, kColumn + 1);
+      EXPECT_EQ(Cursor().row, kRow);
     });
     Script("<Enter>");
     tui::EditTextField(field);
