@@ -66,11 +66,12 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallEnd.cmake)
 # linters and uninstalls again.
 find_program(MANDOC_PROGRAM mandoc)
 if(manual_pages AND MANDOC_PROGRAM)
-  foreach(case round_trip keeps_foreign_files folders_that_were_there nothing_installed
-                tidy_keeps_layout)
+  foreach(case round_trip keeps_foreign_files folders_that_were_there relative_destdir
+                nothing_installed tidy_keeps_layout)
     add_test(NAME Install.${case}
              COMMAND ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${case}
                      ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+    set_tests_properties(Install.${case} PROPERTIES TIMEOUT 60)
   endforeach()
 else()
   message(WARNING "scdoc or mandoc not found: the installation test is left out")

@@ -5,7 +5,10 @@
 string(FIND "${destination}/" "${THORNQUILLET_BUILD_DIR}/" inside_build)
 if(NOT inside_build EQUAL 0)
   set(copied ${CMAKE_INSTALL_MANIFEST_FILES})
-  list(TRANSFORM copied PREPEND "$ENV{DESTDIR}")
+  if(NOT "$ENV{DESTDIR}" STREQUAL "")
+    get_filename_component(destdir "$ENV{DESTDIR}" ABSOLUTE)
+    list(TRANSFORM copied PREPEND "${destdir}")
+  endif()
   list(APPEND installed_files ${copied})
   list(REMOVE_DUPLICATES installed_files)
   file(WRITE "${record}"

@@ -3,10 +3,12 @@
 # destination (DESTDIR and prefix together), so a test installing into a scratch folder never
 # overwrites the record of a real installation from the same build.
 
-# The folder an installation goes to, as the install step itself forms it.
+# The folder an installation goes to, as the install step itself forms it; a relative DESTDIR
+# is taken from the current folder, as the install step takes it.
 function(install_destination prefix out)
   string(REGEX REPLACE "(.)/+$" "\\1" prefix "${prefix}")
-  set(${out} "$ENV{DESTDIR}${prefix}" PARENT_SCOPE)
+  get_filename_component(destination "$ENV{DESTDIR}${prefix}" ABSOLUTE)
+  set(${out} "${destination}" PARENT_SCOPE)
 endfunction()
 
 function(install_record_file records_dir destination out)

@@ -111,6 +111,15 @@ usr/local/share/man
 usr/local/share/man/man1" "$(listing)"
   ;;
 
+relative_destdir)
+  # `make install DESTDIR=stage` names a folder relative to where make runs; the record holds
+  # where the files really went, so uninstalling finds them from anywhere.
+  (cd "$scratch" && DESTDIR=root install_build)
+  expect_same "installed files" "$installed_tree" "$(listing)"
+  (cd / && uninstall_build >/dev/null)
+  expect_same "left after uninstalling" "" "$(listing)"
+  ;;
+
 tidy_keeps_layout)
   # Dropping scdoc's empty paragraphs must not change a line of what the reader sees.
   for tidied in "$build"/man/*.1*; do
