@@ -40,8 +40,8 @@ ReportRun StartReportRun(uint8_t destination) {
   const platform::DateTime today = platform::TheClock().Now();
   ReportRun run;
   run.destination = destination;
-  char date[16];
-  std::snprintf(date, sizeof date, "%2d/%2d/%04d", today.month, today.day, today.year % 10000);
+  char date[40];
+  std::snprintf(date, sizeof date, "%2d/%2d/%04d", today.month, today.day, today.year);
   run.ReportDate = date;
   const bool next_years_plan = ThePlan().StartMonth == kJanuary && today.month == kDecember;
   run.ReportYear = next_years_plan ? today.year : today.year - 1;

@@ -3,6 +3,7 @@
 // SendReportLine and never learn which it was.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 

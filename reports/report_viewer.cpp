@@ -33,8 +33,8 @@ bool StepForward(ReportView& view) {
 // Steps up to a page's worth; refused only when not even one step was possible.
 ViewerAction Page(ReportView& view, bool (*step)(ReportView&)) {
   if (!step(view)) return ViewerAction::kRefused;
-  for (int moved = 1; moved < kPageStep && step(view); ++moved) {
-  }
+  int moved = 1;
+  while (moved < kPageStep && step(view)) ++moved;
   return ViewerAction::kRedraw;
 }
 
