@@ -1,7 +1,6 @@
 #include "help/help_pages.h"
 
 #include <initializer_list>
-#include <string>
 
 namespace {
 
@@ -19,7 +18,8 @@ const HelpPageText kOverview{
     {3, "the minimum payment that was going to that creditor is added to", {}},
     {4, "the next priority.  This chain reaction continues until all of", {}},
     {5, "your debts are eliminated.  Pledge Money speeds up the process.", {}},
-    {7, "    Use the <Arrow> keys to select an option and press <Enter>.  ", {"<Arrow>", "<Enter>"}},
+    {7, "    Use the <Arrow> keys to select an option and press <Enter>.  ",
+     {"<Arrow>", "<Enter>"}},
     {9, "    The bottom line of the screen gives a mini help message.", {}},
     {11, "    <F1> from anywhere brings up a Help Screen.                  ", {"<F1>"}},
     {13, "    Pressing <Esc> does not end the program.  It leads you back", {"<Esc>"}},
@@ -53,17 +53,20 @@ const HelpPageText kDebtLiquidationPlan{
 };
 
 const HelpPageText kViewUpdate{
-    {1, "       Update   Select a record with arrow keys and press <Enter>", {" Update ", "<Enter>"}},
+    {1, "       Update   Select a record with arrow keys and press <Enter>",
+     {" Update ", "<Enter>"}},
     {2, "", {}},
     {3, "       Delete   Select a record with arrow keys and press <F9>   ", {" Delete ", "<F9>"}},
     {4, "", {}},
     {5, "          Add   To add another record press.............. <F5>   ", {" Add ", "<F5>"}},
     {6, "", {}},
-    {7, "  Start Month   To change the start month press.......... <F2>   ", {" Start Month ", "<F2>"}},
+    {7, "  Start Month   To change the start month press.......... <F2>   ",
+     {" Start Month ", "<F2>"}},
     {8, "", {}},
     {9, "         Plan   To change the debt liquidation plan press <F3>   ", {" Plan ", "<F3>"}},
     {10, "", {}},
-    {11, " Pledge Money   To change the pledge money press........  <F4>   ", {" Pledge Money ", "<F4>"}},
+    {11, " Pledge Money   To change the pledge money press........  <F4>   ",
+     {" Pledge Money ", "<F4>"}},
     {12, "", {}},
     {13, "    <Alt><F1>   Toggles between both help messages.              ", {" <Alt><F1> "}},
     {14, "", {}},
@@ -85,12 +88,15 @@ const HelpPageText kUpdateRecord{
 const HelpPageText kPrintingReports{
     {1, "Thornquillet provides you with 3 different reports.  To send 1 or ", {}},
     {2, "all of these reports to the screen press one of these keys:       ", {}},
-    {4, " <F8>  Monthly Payment Schedule - This report lists the payments  ", {"<F8>", "Monthly Payment Schedule"}},
+    {4, " <F8>  Monthly Payment Schedule - This report lists the payments  ",
+     {"<F8>", "Monthly Payment Schedule"}},
     {5, "       that each creditor is to receive according to your plan.   ", {}},
-    {7, " <F9>  Monthly Balance Report   - This report lists the balances  ", {"<F9>", "Monthly Balance Report"}},
+    {7, " <F9>  Monthly Balance Report   - This report lists the balances  ",
+     {"<F9>", "Monthly Balance Report"}},
     {8, "       owed to each creditor.  Each balance reflects the balance  ", {}},
     {9, "       after the monthly payment has been made.                   ", {}},
-    {11, "<F10>  Payoff Priority Report   - This report is a summary of your", {"<F10>", "Payoff Priority Report"}},
+    {11, "<F10>  Payoff Priority Report   - This report is a summary of your",
+     {"<F10>", "Payoff Priority Report"}},
     {12, "       financial picture.  It includes the payoff priority of each", {}},
     {13, "       creditor.                                                  ", {}},
     {15, " <F7>  Creates all 3 of the reports.                              ", {"<F7>"}},
@@ -128,11 +134,14 @@ const HelpPageText kPayoffStrategy{
     {2, "payoff strategies.  The Pledge Money and the extra money from", {}},
     {3, "paid-up accounts are allocated differently by each strategy.", {}},
     {5, "Try all three.  Then select the one that best suits your needs.  ", {}},
-    {7, "Highest Annual Percentage Rate:  Extra money is distributed to   ", {"Highest", "Annual", "Percentage", "Rate:"}},
+    {7, "Highest Annual Percentage Rate:  Extra money is distributed to   ",
+     {"Highest", "Annual", "Percentage", "Rate:"}},
     {8, "debts with the highest annual percentage rate.                   ", {}},
-    {10, "Highest Monthly Finance Charge:  Extra money is distributed to   ", {"Highest", "Monthly", "Finance", "Charge:"}},
+    {10, "Highest Monthly Finance Charge:  Extra money is distributed to   ",
+     {"Highest", "Monthly", "Finance", "Charge:"}},
     {11, "debts with the most monthly finance charge.                      ", {}},
-    {13, "Quick Elimination:  Extra money is distributed to the debts that ", {"Quick", "Elimination:"}},
+    {13, "Quick Elimination:  Extra money is distributed to the debts that ",
+     {"Quick", "Elimination:"}},
     {14, "can be paid off the quickest.                                    ", {}},
 };
 
@@ -143,7 +152,8 @@ const HelpPageText kPledgeMoney{
     {2, "liquidation each month.  It is added to the minimum payment of", {}},
     {3, "the first creditor (Priority 1).  For example:", {}},
     {5, "       Pledge Money     Minimum Payment      Priority 1          ", {}},
-    {6, "           25.00     +       40.00      =       65.00            ", {"  25.00 ", "  65.00 "}},
+    {6, "           25.00     +       40.00      =       65.00            ",
+     {"  25.00 ", "  65.00 "}},
     {8, "    The 65.00 is then sent to this creditor each month until", {}},
     {9, "that debt is liquidated.  All other creditors receive their", {}},
     {10, "minimum monthly payment.  After the 1st priority is liquidated,", {}},
@@ -197,9 +207,11 @@ const HelpPageText kMinimumMonthlyPayment = Joined({{
 
 const HelpPageText kSaveFileName{
     {1, "    The name of the current file in memory is offered as the", {"current", "file"}},
-    {2, "default Save File Name.  A blank name means that there is no", {"default", "Save", "File", "Name", "blank"}},
+    {2, "default Save File Name.  A blank name means that there is no",
+     {"default", "Save", "File", "Name", "blank"}},
     {3, "file in memory yet, and you must type in a name.", {}},
-    {5, "    Pressing <Enter> without changing the name asks you to", {"<Enter>", "without", "changing"}},
+    {5, "    Pressing <Enter> without changing the name asks you to",
+     {"<Enter>", "without", "changing"}},
     {6, "verify that you want to overwrite this file.  Pressing \"Y\"", {}},
     {7, "overwrites it.", {}},
     {9, "    If you change the name and press <Enter>, and a file of that", {"change", "<Enter>"}},
@@ -212,11 +224,14 @@ const HelpPageText kSaveFileName{
 // ---- Second pages: the editing keys of the two kinds of field ------------------------------
 
 const HelpPageText kTextFieldKeys{
-    {1, "<CapLock>  CapsLock On/Off      <Insert>  Toggles Insert On/Off  ", {"<CapLock>", "<Insert>"}},
-    {3, "<NumLock>  Key Pad On/Off       <Home>    Beginning of input field", {"<NumLock>", "<Home>"}},
+    {1, "<CapLock>  CapsLock On/Off      <Insert>  Toggles Insert On/Off  ",
+     {"<CapLock>", "<Insert>"}},
+    {3, "<NumLock>  Key Pad On/Off       <Home>    Beginning of input field",
+     {"<NumLock>", "<Home>"}},
     {5, "<LArrow>   Moves cursor left    <End>     End of input field     ", {"<LArrow>", "<End>"}},
     {7, "<RArrow>   Moves cursor right   <F6>      Deletes from cursor on ", {"<RArrow>", "<F6>"}},
-    {9, "<Delete>   Deletes at cursor    <BkSp>    Deletes to the left    ", {"<Delete>", "<BkSp>"}},
+    {9, "<Delete>   Deletes at cursor    <BkSp>    Deletes to the left    ",
+     {"<Delete>", "<BkSp>"}},
     {11, "<Esc>      Ignores any changes  <F2>      Restores previous value", {"<Esc>", "<F2>"}},
     {13, "<Enter>    Accepts the input as is.  If the input field is blank ", {"<Enter>"}},
     {14, "           the value stored for that field will be blanks if that", {}},
@@ -224,10 +239,12 @@ const HelpPageText kTextFieldKeys{
 };
 
 const HelpPageText kNumberFieldKeys{
-    {1, "<NumLock>  Key Pad On/Off       <Home>  Beginning of input field ", {"<NumLock>", "<Home>"}},
+    {1, "<NumLock>  Key Pad On/Off       <Home>  Beginning of input field ",
+     {"<NumLock>", "<Home>"}},
     {3, "<LArrow>   Moves cursor left    <End>   End of input field       ", {"<LArrow>", "<End>"}},
     {5, "<RArrow>   Moves cursor right   <F6>    Deletes from cursor on   ", {"<RArrow>", "<F6>"}},
-    {7, "<Delete>   Deletes at cursor    <BkSp>  Deletes to the left      ", {"<Delete>", "<BkSp>"}},
+    {7, "<Delete>   Deletes at cursor    <BkSp>  Deletes to the left      ",
+     {"<Delete>", "<BkSp>"}},
     {9, "<Esc>      Ignores any changes  <F2>    Restores previous value  ", {"<Esc>", "<F2>"}},
     {11, "<Enter>    Accepts the input as is.  If the input field is blank ", {"<Enter>"}},
     {12, "           the value stored for that field will be zero.  (0)    ", {}},
@@ -240,12 +257,16 @@ const HelpPageText kNumberFieldKeys{
 const std::vector<HelpTopicText> kTopics{
     {HelpTopic::kOverview, " Help - Overview ", &kOverview, nullptr},
     {HelpTopic::kStartMonth, " Help - Start Month ", &kStartMonth, nullptr},
-    {HelpTopic::kDebtLiquidationPlan, " Help - Debt Liquidation Plan ", &kDebtLiquidationPlan, nullptr},
+    {HelpTopic::kDebtLiquidationPlan, " Help - Debt Liquidation Plan ",
+     &kDebtLiquidationPlan, nullptr},
     {HelpTopic::kPledgeMoney, " Help - Pledge Money ", &kPledgeMoney, &kNumberFieldKeys},
     {HelpTopic::kCreditorName, " Help - Creditor Name ", &kCreditorName, &kTextFieldKeys},
-    {HelpTopic::kAnnualPercentageRate, " Help - Annual Percentage Rate ", &kAnnualPercentageRate, &kNumberFieldKeys},
-    {HelpTopic::kStartingBalance, " Help - Starting Balance ", &kStartingBalance, &kNumberFieldKeys},
-    {HelpTopic::kMinimumMonthlyPayment, " Help - Minimum Monthly Payment ", &kMinimumMonthlyPayment, &kNumberFieldKeys},
+    {HelpTopic::kAnnualPercentageRate, " Help - Annual Percentage Rate ",
+     &kAnnualPercentageRate, &kNumberFieldKeys},
+    {HelpTopic::kStartingBalance, " Help - Starting Balance ",
+     &kStartingBalance, &kNumberFieldKeys},
+    {HelpTopic::kMinimumMonthlyPayment, " Help - Minimum Monthly Payment ",
+     &kMinimumMonthlyPayment, &kNumberFieldKeys},
     {HelpTopic::kViewUpdate, " Help - View / Update ", &kViewUpdate, nullptr},
     {HelpTopic::kUpdateRecord, " Help - Update Record ", &kUpdateRecord, nullptr},
     {HelpTopic::kPrintingReports, " Help - Printing Reports ", &kPrintingReports, nullptr},
@@ -260,10 +281,7 @@ const std::vector<HelpTopicText> kTopics{
 const std::vector<HelpTopicText>& AllTopicTexts() { return kTopics; }
 
 const HelpTopicText& TopicText(HelpTopic topic) {
-  for (const HelpTopicText& text : kTopics) {
-    if (text.topic == topic) return text;
-  }
-  return kTopics.front();  // every topic has a row; this only keeps the compiler content
+  return kTopics[static_cast<std::size_t>(topic)];  // the table keeps the order of HelpTopic
 }
 
 std::vector<MarkSpan> MarkSpans(const HelpLine& line) {
