@@ -14,16 +14,21 @@ constexpr uint8_t kIntensityBit = 0x08;
 int AnsiColour(int colour) { return (colour & 2) | ((colour & 1) << 2) | ((colour & 4) >> 2); }
 
 // How the monochrome display shows an attribute: foreground 0 on background 0 is invisible,
-// foreground 0 on background 7 is reverse video, foreground 1 on background 0 is underlined;
-// the intensity and blink bits add to any of them.
+// foreground 1 on background 0 is underlined; the intensity and blink bits add to any of them.
+// A red, magenta, brown or grey background (light grey behind black text among them, the
+// display's own reverse video) is shown in reverse video: the screens mark highlight bars and
+// the field being edited with those backgrounds, and would otherwise lose them on a terminal
+// without colours.
 enum MonochromeLook : int { kBold = 1, kUnderline = 2, kReverse = 4, kBlink = 8, kInvisible = 16 };
+
+constexpr int kFirstReverseBackground = 4;  // red; then magenta, brown and grey
 
 int MonochromeLookOf(uint8_t attribute) {
   const int foreground = attribute & 0x07;
   const int background = (attribute >> 4) & 0x07;
   if (foreground == 0 && background == 0) return kInvisible;
   int look = 0;
-  if (foreground == 0 && background == 7) look |= kReverse;
+  if (background >= kFirstReverseBackground) look |= kReverse;
   if (foreground == 1 && background == 0) look |= kUnderline;
   if (attribute & kIntensityBit) look |= kBold;
   if (attribute & kBlinkBit) look |= kBlink;

@@ -182,7 +182,7 @@ TEST_F(TerminalWriterTest, CursorShapeVisibilityAndPosition) {
   }
 }
 
-TEST_F(TerminalWriterTest, MonochromeShowsAttributesAsTheMonochromeDisplayDoes) {
+TEST_F(TerminalWriterTest, MonochromeShowsAttributesAsTheMonochromeDisplayDoesAndHighlightsInReverse) {
   struct Case {
     uint8_t attribute;
     const char* bytes;
@@ -195,6 +195,12 @@ TEST_F(TerminalWriterTest, MonochromeShowsAttributesAsTheMonochromeDisplayDoes) 
       {0x70, "\x1B[0;7mA"},    // reverse
       {0x87, "\x1B[0;5mA"},    // blinking
       {0x1F, "\x1B[0;1mA"},    // colours the display lacks: bright white on "blue"
+      // The highlights the screens make with a red, magenta, brown or grey background.
+      {0x4F, "\x1B[0;1;7mA"},  // the field being edited: white on red
+      {0x5E, "\x1B[0;1;7mA"},  // the main menu bar: yellow on magenta
+      {0x60, "\x1B[0;7mA"},    // black on brown
+      {0x7F, "\x1B[0;1;7mA"},  // white on grey
+      {0x24, "A"},             // red on green stays normal text
       {0x00, " "},             // invisible
       {0x08, " "},             // invisible even when bright
   };
