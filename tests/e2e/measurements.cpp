@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -108,6 +109,29 @@ TEST_F(Measure, TimeToFirstCompleteFrame) {
       "menu on the emulated screen), %d runs: median %.1f ms, fastest %.1f ms, slowest "
       "%.1f ms\n",
       kRuns, times_ms[kRuns / 2], times_ms.front(), times_ms.back());
+}
+
+// How late the clock at the main menu changes after each new second of the system clock: the
+// program sleeps between seconds and must wake for each one.
+TEST_F(Measure, ClockChangeAfterEachSecond) {
+  ToMainMenu();
+  constexpr int kChanges = 8;
+  std::vector<int> late_ms;
+  std::string shown = terminal.TextAt(70, 2, 8);
+  for (int i = 0; i < kChanges; ++i) {
+    if (!terminal.WaitUntil([&] { return terminal.TextAt(70, 2, 8) != shown; }, 1500)) break;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    late_ms.push_back(static_cast<int>(now.tv_nsec / 1000000));
+    shown = terminal.TextAt(70, 2, 8);
+  }
+  ASSERT_FALSE(late_ms.empty()) << terminal.Dump();
+  std::sort(late_ms.begin(), late_ms.end());
+  std::printf(
+      "measure: the clock changed %zu times in a row, each at most %d ms (median %d ms) after "
+      "its second began (goal: under 100 ms)\n",
+      late_ms.size(), late_ms.back(), late_ms[late_ms.size() / 2]);
+  Quit();
 }
 
 }  // namespace
