@@ -240,8 +240,9 @@ TEST_F(ListViewTest, AltF1TogglesTheKeyLines) {
   Press(keys::kAltF1);
   Then([this] { EXPECT_EQ(StatusLine(), kFirstKeyLine); });
   Press(keys::kAltF1);
-  Press(keys::kF1);  // keys that draw nothing leave the line alone
-  Press(keys::kRight);
+  Press(keys::kF1);  // the help page, closed again at once, leaves the line alone
+  Esc();
+  Press(keys::kRight);  // and so does a key that draws nothing
   Then([this] { EXPECT_EQ(StatusLine(), kSecondKeyLine); });
   Esc();
   CreditorListView();
