@@ -24,6 +24,21 @@ struct InTemporaryDirectory {
   TemporaryDirectory directory;
 };
 
+std::tm LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+std::string Today() {
+  const std::tm local = LocalNow();
+  char date[40];
+  std::snprintf(date, sizeof date, "%2d/%2d/%04d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return date;
+}
+
 class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTerminalTest {
  protected:
   ~ReportsEndToEndTest() override { ::unsetenv("THORNQUILLET_PRINTER"); }
@@ -48,6 +63,16 @@ class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTer
     terminal.Send(xterm::kEnter);
     ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(19, 12, "Enter Pledge Money"); }))
         << terminal.Dump();
+    // Start in January, so that every payment falls in one year block: from the month after
+    // this one, as a new plan starts, back to January.
+    terminal.Send("1");
+    ASSERT_TRUE(WaitFor(8, 24, "Use arrow keys   <Enter> Accept")) << terminal.Dump();
+    for (int month = LocalNow().tm_mon + 2; month > 1 && month <= 12; --month) {
+      terminal.Send(xterm::kLeft);
+    }
+    terminal.Send(xterm::kEnter);
+    ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(8, 24, "Use arrow keys"); }))
+        << terminal.Dump();
     terminal.Send("7");
     ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
   }
@@ -61,43 +86,61 @@ class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTer
   }
 };
 
-std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[40];
-  std::snprintf(date, sizeof date, "%2d/%2d/%04d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900);
-  return date;
+// The first year block is labelled with this year, or with the next when a January plan is
+// printed in December.
+std::string FirstYear() {
+  const std::tm local = LocalNow();
+  return std::to_string(local.tm_year + 1900 + (local.tm_mon == 11 ? 1 : 0));
 }
 
-TEST_F(ReportsEndToEndTest, PriorityReportIsViewedScrolledAndPrintedIntoAFile) {
-  ::setenv("THORNQUILLET_PRINTER", (std::filesystem::current_path() / "printed").c_str(), 1);
-  ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
-  ASSERT_NO_FATAL_FAILURE(OpenPriorityReport());
+std::vector<std::string> PageHeader(const std::string& title_line) {
+  return {kBlankLine, kBlankLine,
+          "Payoff Strategy:  Highest Annual Percentage Rate                                      "
+          "                    Date Prepared:  " + Today(),
+          title_line,
+          "                                                         Pledge Money $ 100           "
+          "                                              "};
+}
 
-  EXPECT_TRUE(Shows(6, 24, "<F1> Help    \x18 \x19 \x1A \x1B  <Pgup>  <Pgdn>"));
-  EXPECT_TRUE(Shows(4, 14, "                          Priority  1      Beta                 24.00%"))
-      << terminal.Dump();
-  terminal.Send(xterm::kDown);
-  ASSERT_TRUE(WaitFor(4, 13, "                          Priority  1      Beta")) << terminal.Dump();
-  terminal.Send(xterm::kTab);
-  ASSERT_TRUE(WaitFor(4, 13, "                Priority  1      Beta")) << terminal.Dump();
-  terminal.Send(xterm::kEnd);
-  ASSERT_TRUE(WaitFor(4, 5, std::string(48, ' ') + "Date Prepared:  " + Today()))
-      << terminal.Dump();
+std::vector<std::string> YearBlockHeader() {
+  return {kBlankLine, kBlankLine,
+          "                 Annual                  Minimum                                      "
+          "                                              ",
+          "               Interest      Starting    Monthly   =====================================  " +
+              FirstYear() + "  ====================================",
+          "Creditor           Rate       Balance    Payment    Jan    Feb    Mar    Apr    May    Ju"
+          "n    Jul    Aug    Sep    Oct    Nov    Dec",
+          std::string(132, '=')};
+}
 
-  terminal.Send(xterm::kAltP);
-  ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
-  const std::vector<std::string> lines = {
-      kBlankLine,
-      kBlankLine,
-      "Payoff Strategy:  Highest Annual Percentage Rate                                        "
-      "                  Date Prepared:  " + Today(),
-      "                                                       Payoff Priority Report           "
-      "                                     Page  1",
-      "                                                         Pledge Money $ 100             "
-      "                                            ",
+// What the printer gets for all three reports of the worked example: each report with the
+// setup codes before it and a form feed and the reset codes after it.
+std::string AllThreeReportsPrinted() {
+  std::vector<std::vector<std::string>> reports(3);
+  reports[0] = PageHeader(
+      "                                                      Monthly Payment Schedule          "
+      "                                     Page  1");
+  for (const std::string& line : YearBlockHeader()) reports[0].push_back(line);
+  reports[0].push_back(
+      "Beta             24.00%     $  500.00   $  50.00    150    150    150     73    ***    *"
+      "**    ***    ***    ***    ***    ***    ***");
+  reports[0].push_back(
+      "Alpha            12.00%     $ 1000.00   $ 100.00    100    100    100    177    250    2"
+      "50     67    ***    ***    ***    ***    ***");
+  reports[1] = PageHeader(
+      "                                                       Monthly Balance Report         "
+      "                                       Page  1");
+  for (const std::string& line : YearBlockHeader()) reports[1].push_back(line);
+  reports[1].push_back(
+      "Beta             24.00%     $  500.00    $ 50.00    360    217     72    ***    ***    *"
+      "**    ***    ***    ***    ***    ***    ***");
+  reports[1].push_back(
+      "Alpha            12.00%     $ 1000.00    $100.00    910    819    727    558    313     "
+      "66    ***    ***    ***    ***    ***    ***");
+  reports[2] = PageHeader(
+      "                                                       Payoff Priority Report         "
+      "                                       Page  1");
+  const std::vector<std::string> priority_body = {
       kBlankLine,
       kBlankLine,
       "                             Payoff                                             Starting"
@@ -126,11 +169,38 @@ TEST_F(ReportsEndToEndTest, PriorityReportIsViewedScrolledAndPrintedIntoAFile) {
       "                                                                          Total savings r"
       "ealized.......       142.90                ",
   };
-  std::string expected = "\x0f";
-  for (const std::string& line : lines) expected += line + "\r\n";
-  expected += "\f\x1b@";
+  for (const std::string& line : priority_body) reports[2].push_back(line);
+  std::string printed;
+  for (const std::vector<std::string>& report : reports) {
+    printed += "\x0f";
+    for (const std::string& line : report) printed += line + "\r\n";
+    printed += "\f\x1b@";
+  }
+  return printed;
+}
+
+TEST_F(ReportsEndToEndTest, AllThreeReportsAreViewedScrolledAndPrintedIntoAFile) {
+  ::setenv("THORNQUILLET_PRINTER", (std::filesystem::current_path() / "printed").c_str(), 1);
+  ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
+  terminal.Send(xterm::kF7);
+  ASSERT_TRUE(WaitFor(4, 6, "Payoff Strategy:  Highest Annual Percentage Rate"))
+      << terminal.Dump();
+
+  EXPECT_TRUE(Shows(6, 24, "<F1> Help    \x18 \x19 \x1A \x1B  <Pgup>  <Pgdn>"));
+  EXPECT_TRUE(Shows(4, 15, "Beta             24.00%     $  500.00   $  50.00    150"))
+      << terminal.Dump();
+  terminal.Send(xterm::kDown);
+  ASSERT_TRUE(WaitFor(4, 14, "Beta             24.00%")) << terminal.Dump();
+  terminal.Send(xterm::kTab);
+  ASSERT_TRUE(WaitFor(4, 14, "       24.00%     $  500.00")) << terminal.Dump();
+  terminal.Send(xterm::kEnd);
+  ASSERT_TRUE(WaitFor(4, 5, std::string(48, ' ') + "Date Prepared:  " + Today()))
+      << terminal.Dump();
+
+  terminal.Send(xterm::kAltP);
+  ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
   const std::vector<uint8_t> printed = TemporaryDirectory::ReadBytes("printed");
-  EXPECT_EQ(std::string(printed.begin(), printed.end()), expected);
+  EXPECT_EQ(std::string(printed.begin(), printed.end()), AllThreeReportsPrinted());
 
   terminal.Send(xterm::kEsc);
   ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
