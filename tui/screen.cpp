@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "tui/idle.h"
 
 namespace tui {
 namespace {
@@ -83,27 +82,6 @@ void PaintAttr(int column, int row, int foreground, int background, uint16_t cou
 
 void PaintNormal(int column, int row, uint16_t count) { PaintAttr(column, row, 7, 0, count); }
 void PaintReverse(int column, int row, uint16_t count) { PaintAttr(column, row, 0, 7, count); }
-
-void ReadKeyCode(uint8_t& character, uint8_t& scan, uint8_t no_idle) {
-  platform::Backend& machine = platform::Machine();
-  // Every call makes at least one idle pass, also when the key was typed ahead, so the clock
-  // and indicators are never left stale by fast typing; between passes the wait sleeps on the
-  // input until the clock's next second instead of spinning. Without the refresh nothing is
-  // due, so it sleeps until a key comes.
-  for (;;) {
-    if (no_idle == 0) IdleUpdate();
-    if (machine.KeyWaiting()) break;
-    machine.WaitForInput(no_idle == 0 ? IdleSleepMilliseconds() : -1);
-  }
-  const platform::KeyCode key = machine.ReadKey();
-  character = key.character;
-  scan = key.scan;
-}
-
-void FlushKeyboard() {
-  platform::Backend& machine = platform::Machine();
-  while (machine.KeyWaiting()) machine.ReadKey();
-}
 
 void Beep(int hertz, int milliseconds, int pause_milliseconds) {
   platform::Backend& machine = platform::Machine();
