@@ -25,8 +25,7 @@ void PaintNormal(int column, int row, uint16_t count);
 void PaintReverse(int column, int row, uint16_t count);
 
 // Key input (keyboard.cpp). Waits for a key; while waiting, and unless no_idle is 1, keeps the
-// clock and indicators
-// fresh with IdleUpdate.
+// clock and indicators fresh with IdleUpdate.
 void ReadKeyCode(uint8_t& character, uint8_t& scan, uint8_t no_idle);
 void FlushKeyboard();
 
