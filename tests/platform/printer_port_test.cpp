@@ -78,11 +78,20 @@ TEST(PrinterPortFile, AMissingDeviceFailsAndIsNeverCreated) {
   std::filesystem::remove(device, ignored);  // should it have been made after all
 }
 
-TEST(PrinterPortFile, AFullDeviceReportsADiskOrPaperFault) {
-  // /dev/full refuses every byte with "no space": a printer out of paper.
-  PrinterPort port("/dev/full");
-  EXPECT_EQ(WriteText(port, kJob), platform::kIoPrinterOutOfPaper);
-  EXPECT_EQ(port.EndJob(), platform::kIoPrinterOutOfPaper);
+TEST(PrinterPortFile, NoRoomIsAPrinterOutOfPaperOrAFullDisk) {
+  TemporaryDirectory directory;
+  // /dev/full refuses every byte for lack of space; under another name it stands for a file on a
+  // full disk.
+  std::filesystem::create_symlink("/dev/full", "full.prn");
+  const struct {
+    const char* setting;
+    int result;
+  } cases[] = {{"/dev/full", platform::kIoPrinterOutOfPaper}, {"full.prn", platform::kIoDiskFull}};
+  for (const auto& c : cases) {
+    PrinterPort port(c.setting);
+    EXPECT_EQ(WriteText(port, kJob), c.result) << c.setting;
+    EXPECT_EQ(port.EndJob(), c.result) << c.setting;
+  }
 }
 
 struct SpoolerCase {
