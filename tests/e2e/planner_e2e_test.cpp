@@ -57,7 +57,7 @@ TEST_F(PlannerE2eTest, KeysArriveAsTheTerminalSendsThem) {
       {"Up wraps to the last item", e2e::xterm::kUp, 9},
       {"Down in application cursor mode wraps back", "\x1BOB", 1},
       {"a lone Esc moves the bar to Quit", e2e::xterm::kEsc, 9},
-      {"keys the menu ignores", "\x1B[1;5A" "x\x1BOP", 9},
+      {"keys the menu ignores (F1 opens help, so F5 stands in)", "\x1B[1;5A" "x\x1B[15~", 9},
       {"Home, typed as a function key number, is ignored", "\x1B[1~", 9},
   };
   for (const Step& step : steps) {
