@@ -1,7 +1,5 @@
 #include "cli/comparison_output.h"
 
-#include <cstdio>
-
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "engine/normal_profile.h"

@@ -48,11 +48,11 @@ struct Scale {
   Money top;
 
   int DotColumns() const { return 2 * columns; }
-  double PointOfDotColumn(int dot_column) const {
-    return dot_column * static_cast<double>(points) / (DotColumns() - 1);
+  double PointOfDotColumn(double dot_column) const {
+    return dot_column * points / (DotColumns() - 1);
   }
-  double PointOfColumn(int column) const { return PointOfDotColumn(2 * column) + 0.25 * Step(); }
-  double Step() const { return 2.0 * points / (DotColumns() - 1); }
+  // A cell's block stands for the point between its two dot columns.
+  double PointOfColumn(int column) const { return PointOfDotColumn(2 * column + 0.5); }
   int ColumnOfPoint(int point) const {
     return static_cast<int>(point * static_cast<double>(DotColumns() - 1) / points) / 2;
   }
