@@ -99,7 +99,7 @@ int PrinterPort::EndJob() {
   return result;
 }
 
-int PrinterPort::StartJob() {
+void PrinterPort::StartJob() {
   job_open_ = true;
   job_result_ = kIoOk;
   if (setting_.empty()) {
@@ -108,15 +108,17 @@ int PrinterPort::StartJob() {
   } else {
     destination_ = setting_;
   }
-  if (!destination_.empty() && destination_[0] == '|') return StartSpooler(destination_.substr(1));
-  return kIoOk;  // a device or file is opened by the write
+  // A device or file is opened by the write.
+  if (!destination_.empty() && destination_[0] == '|') StartSpooler(destination_.substr(1));
 }
 
-int PrinterPort::StartSpooler(const std::string& command) {
+void PrinterPort::StartSpooler(const std::string& command) {
   // An empty command would take nothing and still exit with 0: the job would count as printed.
-  if (command.find_first_not_of(' ') == std::string::npos) return job_result_ = kIoDeviceWriteFault;
   int pipe_ends[2];
-  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) return job_result_ = kIoDeviceWriteFault;
+  if (command.find_first_not_of(' ') == std::string::npos || ::pipe2(pipe_ends, O_CLOEXEC) != 0) {
+    job_result_ = kIoDeviceWriteFault;
+    return;
+  }
 
   posix_spawn_file_actions_t actions;
   ::posix_spawn_file_actions_init(&actions);
@@ -143,11 +145,11 @@ int PrinterPort::StartSpooler(const std::string& command) {
   ::close(pipe_ends[0]);
   if (spawned != 0) {
     ::close(pipe_ends[1]);
-    return job_result_ = kIoDeviceWriteFault;
+    job_result_ = kIoDeviceWriteFault;
+    return;
   }
   spooler_ = child;
   output_ = pipe_ends[1];
-  return kIoOk;
 }
 
 int PrinterPort::WriteToSpooler(const uint8_t* bytes, std::size_t count) {

@@ -42,8 +42,8 @@ class PrinterPort {
   int EndJob();
 
  private:
-  int StartJob();
-  int StartSpooler(const std::string& command);
+  void StartJob();
+  void StartSpooler(const std::string& command);
   int WriteToSpooler(const uint8_t* bytes, std::size_t count);
   int WriteToPath(const uint8_t* bytes, std::size_t count);
 
