@@ -20,10 +20,16 @@
 namespace report_test {
 
 // The printer refuses `refused_writes` writes (accepting nothing) and then works. The machine
-// also notes every "Sending" box that was on the screen, however briefly.
+// also notes what was on the screen however briefly: the formatting notice and every "Sending"
+// box.
 class PrinterMachine : public platform::HeadlessBackend {
  public:
   uint8_t* Page() override {
+    if (formatting_notice.empty() && TextAt(32, 14, 18) == "Please Stand By...") {
+      formatting_notice = TextAt(23, 13, 36) + "/" + TextAt(32, 14, 18) + "/" +
+                          std::to_string(AttributeAt(23, 13)) + "/" +
+                          std::to_string(AttributeAt(32, 14));
+    }
     const std::string box = TextAt(12, 7, 22);
     if (box.rfind("Sending", 0) == 0 && (sending_boxes.empty() || sending_boxes.back() != box)) {
       sending_boxes.push_back(box);
@@ -44,6 +50,7 @@ class PrinterMachine : public platform::HeadlessBackend {
   int write_calls = 0;
   std::vector<std::string> screen_row_7_while_printing;
   std::vector<std::string> sending_boxes;  // the first 22 characters of each
+  std::string formatting_notice;  // its two lines and their colours, once it was seen
 };
 
 class ReportTest : public ::testing::Test {

@@ -216,6 +216,8 @@ TEST_F(ReportViewerTest, ViewingShowsTheStoredLinesAndLeavesTheScreenAsItWas) {
   Keys("<Right><Home><Esc>");
   ShowReports(kPaymentScheduleReport);
 
+  EXPECT_EQ(machine.formatting_notice,
+            "Formatting Report for Screen Viewing/Please Stand By.../11/11");
   EXPECT_EQ(RefusalTones(), 1) << "Right at the right margin";
   EXPECT_EQ(ScreenOutsideStatusLine(), before);
   EXPECT_TRUE(machine.PrinterBytes().empty());
