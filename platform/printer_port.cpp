@@ -1,8 +1,10 @@
 #include "platform/printer_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,9 @@ extern char** environ;
 
 namespace platform {
 namespace {
+
+// How often a write that waits for a busy spooler looks whether it has ended instead.
+constexpr int kSpoolerCheckMs = 50;
 
 bool IsProgram(const std::string& path) {
   struct stat info {};
@@ -63,7 +68,7 @@ std::string DefaultPrinterSetting(const std::string& device, const std::string& 
 }
 
 PrinterPort::PrinterPort(std::string setting) : setting_(std::move(setting)) {
-  // A spooler that ends before it has read the job must make the write fail, not end the
+  // A pipe or socket destination whose reader has gone must make the write fail, not end the
   // planner.
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
@@ -82,21 +87,40 @@ int PrinterPort::Write(const uint8_t* bytes, std::size_t count) {
 int PrinterPort::EndJob() {
   if (!job_open_) return kIoOk;
   job_open_ = false;
-  int result = job_result_;
+  const bool spooled = spooler_input_ >= 0;
   if (output_ >= 0) {
-    ::close(output_);
+    ::close(output_);  // the spooler's end of input
     output_ = -1;
   }
+  if (spooled && !SpoolerTookAll() && job_result_ == kIoOk) job_result_ = kIoDeviceWriteFault;
+  return job_result_;
+}
+
+bool PrinterPort::SpoolerRunning() {
+  if (spooler_ < 0) return false;
+  int status = 0;
+  const pid_t waited = ::waitpid(spooler_, &status, WNOHANG);
+  if (waited == 0) return true;
+  spooler_status_ = waited > 0 ? status : -1;
+  spooler_ = -1;
+  return false;
+}
+
+bool PrinterPort::SpoolerTookAll() {
   if (spooler_ > 0) {
     int status = 0;
     pid_t waited;
     while ((waited = ::waitpid(spooler_, &status, 0)) < 0 && errno == EINTR) {
     }
+    spooler_status_ = waited > 0 ? status : -1;
     spooler_ = -1;
-    const bool succeeded = waited > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!succeeded && result == kIoOk) result = kIoDeviceWriteFault;
   }
-  return result;
+  int unread = 0;
+  const bool counted = ::ioctl(spooler_input_, FIONREAD, &unread) == 0;
+  ::close(spooler_input_);
+  spooler_input_ = -1;
+  return counted && unread == 0 && spooler_status_ != -1 && WIFEXITED(spooler_status_) &&
+         WEXITSTATUS(spooler_status_) == 0;
 }
 
 void PrinterPort::StartJob() {
@@ -113,12 +137,16 @@ void PrinterPort::StartJob() {
 }
 
 void PrinterPort::StartSpooler(const std::string& command) {
-  // An empty command would take nothing and still exit with 0: the job would count as printed.
   int pipe_ends[2];
-  if (command.find_first_not_of(' ') == std::string::npos || ::pipe2(pipe_ends, O_CLOEXEC) != 0) {
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
     job_result_ = kIoDeviceWriteFault;
     return;
   }
+  spooler_input_ = pipe_ends[0];
+  output_ = pipe_ends[1];
+  spooler_status_ = -1;
+  // Only the planner's end waits no longer than it must: the spooler may end while it is full.
+  ::fcntl(output_, F_SETFL, ::fcntl(output_, F_GETFL) | O_NONBLOCK);
 
   posix_spawn_file_actions_t actions;
   ::posix_spawn_file_actions_init(&actions);
@@ -142,18 +170,27 @@ void PrinterPort::StartSpooler(const std::string& command) {
   const int spawned = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, arguments, environ);
   ::posix_spawn_file_actions_destroy(&actions);
   ::posix_spawnattr_destroy(&attributes);
-  ::close(pipe_ends[0]);
   if (spawned != 0) {
-    ::close(pipe_ends[1]);
     job_result_ = kIoDeviceWriteFault;
     return;
   }
   spooler_ = child;
-  output_ = pipe_ends[1];
 }
 
+// A job the spooler stopped reading cannot be resumed: it stays failed until it ends.
 int PrinterPort::WriteToSpooler(const uint8_t* bytes, std::size_t count) {
-  if (!WriteAll(output_, bytes, count)) job_result_ = kIoDeviceWriteFault;
+  std::size_t done = 0;
+  while (job_result_ == kIoOk && done < count) {
+    const ssize_t n = ::write(output_, bytes + done, count - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EAGAIN && SpoolerRunning()) {
+      pollfd room{output_, POLLOUT, 0};
+      ::poll(&room, 1, kSpoolerCheckMs);
+    } else if (n >= 0 || errno != EINTR) {
+      job_result_ = kIoDeviceWriteFault;
+    }
+  }
   return job_result_;
 }
 

@@ -37,8 +37,9 @@ class PrinterPort {
   // Writes all the bytes or reports why not. The first write of a request starts its job.
   int Write(const uint8_t* bytes, std::size_t count);
   // Ends the request's job. A spooler gets the end of its input and is waited for: its result
-  // is non-zero when a write failed or the command did not exit with 0. A device or file is
-  // closed and gives its last write's result. Without a job it returns 0.
+  // is non-zero when a write failed, the command left part of the job unread or did not exit
+  // with 0. A device or file is closed and gives its last write's result. Without a job it
+  // returns 0.
   int EndJob();
 
  private:
@@ -46,12 +47,18 @@ class PrinterPort {
   void StartSpooler(const std::string& command);
   int WriteToSpooler(const uint8_t* bytes, std::size_t count);
   int WriteToPath(const uint8_t* bytes, std::size_t count);
+  bool SpoolerRunning();     // reaps it when it has ended
+  bool SpoolerTookAll();     // waits for it to end; whether it read the whole job and exited 0
 
   std::string setting_;
   bool job_open_ = false;
   std::string destination_;  // the job's resolved setting
   int output_ = -1;          // device or file, or the spooler's pipe
+  // The pipe's reading end, kept so that what the spooler left unread can be counted when it
+  // has ended: a command that exits with 0 without reading the job has not printed it.
+  int spooler_input_ = -1;
   pid_t spooler_ = -1;
+  int spooler_status_ = -1;  // once reaped
   // A spooler that lost bytes cannot be resumed, so the job stays failed until it ends; a
   // device or file is opened again at the next write, so a printer switched on later is found.
   int job_result_ = 0;

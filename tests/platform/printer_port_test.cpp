@@ -68,6 +68,18 @@ TEST(PrinterPortFile, AJobWhoseLastWriteFailedEndsWithItsError) {
   EXPECT_EQ(port.EndJob(), platform::kIoOk);  // no job open any more
 }
 
+TEST(PrinterPortFile, APipeWhoseReaderHasGoneFailsWithoutEndingTheProgram) {
+  TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("printer.fifo", 0600), 0);
+  const int reader = ::open("printer.fifo", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  PrinterPort port("printer.fifo");
+  EXPECT_EQ(WriteText(port, "read"), platform::kIoOk);
+  ::close(reader);
+  EXPECT_EQ(WriteText(port, "lost"), platform::kIoDeviceWriteFault);
+  EXPECT_EQ(port.EndJob(), platform::kIoDeviceWriteFault);
+}
+
 TEST(PrinterPortFile, AMissingDeviceFailsAndIsNeverCreated) {
   const std::string device = "/dev/thornquillet-missing-printer";
   PrinterPort port(device);
@@ -116,8 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpoolerCase{"taken", "|cat > job.prn", true},
                       SpoolerCase{"refused", "|false", false},
                       SpoolerCase{"exit code 3", "|sh -c 'exit 3'", false},
+                      SpoolerCase{"took the job, then exit code 3", "|cat > /dev/null; exit 3", false},
                       SpoolerCase{"ended by a signal", "|cat > job.prn; kill -9 $$", false},
                       SpoolerCase{"no such command", "|thornquillet-no-such-spooler", false},
+                      SpoolerCase{"exit code 0 without reading", "|true", false},
                       SpoolerCase{"no command at all", "|  ", false}),
     [](const auto& info) {
       std::string name = info.param.description;
