@@ -6,9 +6,9 @@
 //                    /bin/sh runs exactly as the user typed it, with the job on its standard
 //                    input and its own output thrown away (it must not scribble on the screen);
 //   unset or empty   /dev/lp0 when it exists, else "lp -o raw", else "lpr -l", else no printer.
-// Every fault (no printer, a device that refuses, a full disk, a spooler that ends early or
-// exits non-zero) comes back as a non-zero input/output result; nothing is printed on the
-// terminal and nothing ends the program.
+// Every fault (no printer, a device that refuses, a full disk, a spooler that leaves part of the
+// job unread or exits non-zero) comes back as a non-zero input/output result; nothing is printed
+// on the terminal and nothing ends the program.
 #pragma once
 
 #include <sys/types.h>
