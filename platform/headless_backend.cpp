@@ -22,11 +22,25 @@ void HeadlessBackend::Text(std::string_view text) {
 void HeadlessBackend::Extended(uint8_t scan) { Key(ExtendedKey(scan)); }
 
 void HeadlessBackend::Checkpoint(std::function<void()> check) {
-  script_.push_back({{}, std::move(check)});
+  Step step;
+  step.check = std::move(check);
+  step.must_run = true;
+  script_.push_back(std::move(step));
+}
+
+void HeadlessBackend::Refill(std::function<void()> refill) {
+  Step step;
+  step.check = std::move(refill);
+  script_.push_back(std::move(step));
 }
 
 void HeadlessBackend::Pause(int milliseconds) {
   if (milliseconds > 0) script_.push_back({{}, nullptr, milliseconds});
+}
+
+std::size_t HeadlessBackend::CheckpointsLeft() const {
+  return static_cast<std::size_t>(std::count_if(
+      script_.begin(), script_.end(), [](const Step& step) { return step.must_run; }));
 }
 
 void HeadlessBackend::SetNow(const DateTime& now) {

@@ -41,10 +41,13 @@ class HeadlessBackend : public Backend {
   void Text(std::string_view text);      // each character as its ordinary key
   void Extended(uint8_t scan);           // an extended key (character 0)
   void Checkpoint(std::function<void()> check);  // runs when the program next asks for a key
+  // Runs like a checkpoint but need not be reached: a source of keys handed out on demand.
+  void Refill(std::function<void()> refill);
   // No key for this long: the keys after it arrive once the program has waited or delayed
   // that much virtual time.
   void Pause(int milliseconds);
   bool ScriptDone() const { return script_.empty(); }
+  std::size_t CheckpointsLeft() const;  // checkpoints the program has not reached yet
 
   // --- the surroundings ---
   void SetVideoMode(uint8_t mode) { video_mode_ = mode; }
@@ -105,8 +108,9 @@ class HeadlessBackend : public Backend {
  private:
   struct Step {
     KeyCode key;
-    std::function<void()> check;  // set for a checkpoint
+    std::function<void()> check;  // set for a checkpoint or a refill
     long long pause_ms = 0;       // set for a pause: what is left of it
+    bool must_run = false;        // a checkpoint: a test that never reaches it checked nothing
   };
   void RunCheckpoints();
   int Fault(FileCall call) const;  // the result injected for this kind of call

@@ -72,3 +72,5 @@ void DrawProgramFrame(int line_style) {
 }
 
 void RemoveProgramFrame() { tui::CloseWindow(frame_window); }
+
+void ForgetProgramFrame() { frame_window = tui::SavedWindow{}; }

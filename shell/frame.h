@@ -7,3 +7,5 @@
 void DrawProgramFrame(int line_style);
 // Puts back the screen from before the frame.
 void RemoveProgramFrame();
+// Drops the saved screen without putting it back, as before the frame was ever drawn.
+void ForgetProgramFrame();

@@ -5,6 +5,7 @@
 #include "reports/reports.h"
 #include "shell/frame.h"
 #include "shell/main_menu.h"
+#include "shell/program_state.h"
 #include "plan/new_plan.h"
 #include "plan/plan.h"
 #include "title/title_animation.h"
@@ -16,6 +17,7 @@
 int RunPlanner() {
   // Taken before any start-up can change it: the exit clears the screen in this colour.
   const uint8_t start_attribute = platform::TextAttr();
+  ResetProgramState();
 
   // Module start-ups, in the order the modules depend on each other. The printer's came first,
   // in main before the terminal was taken, since it may stop the planner.

@@ -19,13 +19,8 @@ constexpr FrameCharacters kFrames[3] = {
     {'\xCD', '\xBA', '\xC9', '\xBB', '\xC8', '\xBC'},
 };
 
-// The screen, as recorded by the module start-up.
-uint8_t* screen = nullptr;
-
-uint8_t* Screen() {
-  if (screen == nullptr) WindowModuleStartup();
-  return screen;
-}
+// Looked up on every use, never kept: a page address outlives neither its machine nor a test.
+uint8_t* Screen() { return platform::TheDisplay().Page(); }
 
 void SaveArea(SavedWindow& window, int left, int top, int right, int bottom) {
   window.left = static_cast<uint8_t>(left);
@@ -64,7 +59,7 @@ int Margin(int style) { return style == 0 ? 2 : 3; }
 
 }  // namespace
 
-void WindowModuleStartup() { screen = platform::Machine().Page(); }
+void WindowModuleStartup() {}
 
 void DrawBox(int style, int x1, int y1, int x2, int y2, int frame_foreground,
              int frame_background, int title_foreground, int title_background,

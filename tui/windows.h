@@ -40,7 +40,8 @@ void DrawBox(int style, int x1, int y1, int x2, int y2, int frame_foreground,
 // Dims count cells from the cell on: attribute AND 7.
 void ShadeCells(int column, int row, int count);
 
-// Window module start-up: records where the screen is.
+// Window module start-up. The module keeps no state: the screen is looked up on every use, so
+// there is nothing to record; the step stays in the start-up order for the callers that name it.
 void WindowModuleStartup();
 
 }  // namespace tui

@@ -75,13 +75,9 @@ TEST_F(CreditorEntryFormTest, LayoutPromptsAndFieldsInOrder) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(TextAt(17, 11 + i, 34), kLabels[i]);
   });
   Script("<Esc>");
-  Then([this] {
-    EXPECT_EQ(TextAt(17, 9, 18), " Record Number:  2") << Screen();
-    EXPECT_EQ(FieldText(11, 12), std::string(12, ' ')) << "the name of record 2 is asked";
-  });
-  Script("<Esc>");
   ResetPlan();
   CreditorEntryForm();
+  EXPECT_EQ(ThePlan().CreditorCount, 1) << "Esc at the next name ends the form, keeping record 1";
 }
 
 TEST_F(CreditorEntryFormTest, StoredCreditorClearsTheFormAndAdvancesTheRecordNumber) {

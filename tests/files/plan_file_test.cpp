@@ -101,6 +101,52 @@ TEST_F(PlanFileTest, FailedWriteKeepsThePreviousFileIntact) {
       << "exactly one record's room is enough";
 }
 
+// Whichever step of a save the disk refuses, the file being replaced stays as it was, no
+// temporary file is left behind and a new name is not created.
+TEST_F(PlanFileTest, EveryFailingStepOfASaveKeepsThePreviousFileIntact) {
+  using platform::FileCall;
+  const std::vector<uint8_t> old_bytes = ValidBytes();
+  TemporaryDirectory::WriteBytes("BUDGET.TQL", old_bytes);
+  const struct {
+    const char* step;
+    FileCall call;
+    int io_result;
+    SaveResult result;
+  } cases[] = {
+      {"create", FileCall::kCreate, platform::kIoAccessDenied, SaveResult::kNotCreated},
+      {"write", FileCall::kWrite, platform::kIoDiskFull, SaveResult::kWriteFailed},
+      {"flush", FileCall::kFlush, platform::kIoDiskFull, SaveResult::kWriteFailed},
+      {"close", FileCall::kClose, platform::kIoReadError, SaveResult::kWriteFailed},
+      {"rename", FileCall::kRename, platform::kIoAccessDenied, SaveResult::kNotCreated},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    machine.FailFileCall(c.call, c.io_result);
+    EXPECT_EQ(SavePlanFile("BUDGET.TQL", OtherPlan()), c.result);
+    EXPECT_EQ(TemporaryDirectory::ReadBytes("BUDGET.TQL"), old_bytes);
+    EXPECT_EQ(SavePlanFile("NEW.TQL", OtherPlan()), c.result);
+    EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"BUDGET.TQL"});
+    machine.FailFileCall(c.call, platform::kIoOk);
+  }
+}
+
+TEST_F(PlanFileTest, AFailingOpenOrReadLeavesThePlanAsItWas) {
+  using platform::FileCall;
+  TemporaryDirectory::WriteBytes("BUDGET.TQL", ValidBytes());
+  const struct {
+    FileCall call;
+    LoadResult result;
+  } cases[] = {{FileCall::kOpen, LoadResult::kNotOpened}, {FileCall::kRead, LoadResult::kReadFailed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.call));
+    machine.FailFileCall(c.call, platform::kIoReadError);
+    Plan plan = OtherPlan();
+    EXPECT_EQ(LoadPlanFile("BUDGET.TQL", plan), c.result);
+    EXPECT_TRUE(SamePlan(plan, OtherPlan()));
+    machine.FailFileCall(c.call, platform::kIoOk);
+  }
+}
+
 TEST_F(PlanFileTest, ReadOnlyFileIsNotReplaced) {
   const std::vector<uint8_t> old_bytes = ValidBytes();
   TemporaryDirectory::WriteBytes("LOCKED.TQL", old_bytes);

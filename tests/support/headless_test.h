@@ -1,5 +1,6 @@
-// Test fixture: a fresh headless machine installed for each test, with screen helpers that
-// print the screen when an assertion fails.
+// Test fixture: a fresh headless machine installed for each test and the program's state as a
+// run starts, with screen helpers that print the screen when an assertion fails. A test whose
+// program never reached one of its scripted checkpoints fails: its checks never ran.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "platform/headless_backend.h"
 #include "platform/memory.h"
 #include "platform/text_window.h"
+#include "shell/program_state.h"
 #include "tui/keys.h"
 #include "tui/windows.h"
 
@@ -17,11 +19,13 @@ class HeadlessTest : public ::testing::Test {
  protected:
   HeadlessTest() {
     platform::Install(&machine);
-    platform::ResetTextWindow();
-    platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
-    tui::WindowModuleStartup();
+    ResetProgramState();
   }
   ~HeadlessTest() override { platform::Install(nullptr); }
+  void TearDown() override {
+    EXPECT_EQ(machine.CheckpointsLeft(), 0u)
+        << "the program never asked for a key where the script checks the screen" << Screen();
+  }
 
   std::string Row(int row) const { return machine.RowText(row); }
   std::string TextAt(int column, int row, int length) const {

@@ -83,7 +83,7 @@ class KeyFeeder {
 
   // The hook runs when the program next waits for a key: it adds one key and itself again.
   static void Hook(const std::shared_ptr<State>& state) {
-    state->machine.Checkpoint([state] { Feed(state); });
+    state->machine.Refill([state] { Feed(state); });
   }
   static void Feed(const std::shared_ptr<State>& state) {
     if (state->stopped) return;

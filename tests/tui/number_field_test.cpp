@@ -144,8 +144,10 @@ TEST_F(NumberFieldTest, HelpLeavesABlockCursorInInsertMode) {
   field.help_context = 3;
   Script("<End><F1>");
   Then([this] {
+    EXPECT_EQ(HelpContextsShown(), std::vector<uint8_t>{3});
     EXPECT_EQ(Cursor().start, 0);
     EXPECT_EQ(Cursor().column, kColumn + 3);
+    EXPECT_EQ(Cursor().row, kRow);
   });
   Script("<Enter>");
   tui::EditNumberField(field);

@@ -1,0 +1,24 @@
+#include "shell/program_state.h"
+
+#include "help/help.h"
+#include "plan/plan.h"
+#include "platform/memory.h"
+#include "platform/text_window.h"
+#include "reports/report_sink.h"
+#include "shell/frame.h"
+#include "shell/main_menu.h"
+#include "tui/field_editing.h"
+#include "tui/idle.h"
+
+void ResetProgramState() {
+  platform::ResetTextWindow();
+  ResetReportState();  // its lines live in working memory, all freed next
+  platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
+  tui::ResetIdleState();
+  tui::SetFieldHelp(nullptr);
+  ResetHelpState();
+  ThePlan() = Plan{};
+  TheResults() = Results{};
+  ForgetProgramFrame();
+  LastMenuItem = 1;
+}
