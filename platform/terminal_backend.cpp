@@ -124,8 +124,7 @@ class TerminalBackend final : public Backend {
   // Sleeps until a key arrives, a signal wants attention or the timeout passes (-1: no
   // timeout); an unfinished escape sequence shortens the sleep to when it counts as complete.
   void Wait(int timeout_ms) {
-    const int sequence_ms = input_.MsUntilSequenceTimesOut(SteadyMs());
-    if (sequence_ms >= 0 && (timeout_ms < 0 || sequence_ms < timeout_ms)) timeout_ms = sequence_ms;
+    timeout_ms = input_.SleepMs(timeout_ms, SteadyMs());
     pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {TerminalWakeDescriptor(), POLLIN, 0}};
     if (::poll(watched, 2, timeout_ms) <= 0) return;  // timeout, or a signal handled meanwhile
     if (watched[1].revents != 0) ApplyEvents(TakeTerminalEvents());

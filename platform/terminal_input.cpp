@@ -36,6 +36,12 @@ int TerminalInput::MsUntilSequenceTimesOut(long long now_ms) const {
   return static_cast<int>(std::max<long long>(due, 0));
 }
 
+int TerminalInput::SleepMs(int timeout_ms, long long now_ms) const {
+  const int sequence_ms = MsUntilSequenceTimesOut(now_ms);
+  if (sequence_ms < 0) return timeout_ms;
+  return timeout_ms < 0 ? sequence_ms : std::min(timeout_ms, sequence_ms);
+}
+
 void TerminalInput::Discard() {
   pending_.clear();
   keys_.clear();

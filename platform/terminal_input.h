@@ -20,6 +20,9 @@ class TerminalInput {
   KeyCode PopKey();  // the oldest key; call only when HasKey()
   // Milliseconds from now until an unfinished sequence counts as complete; -1 when none waits.
   int MsUntilSequenceTimesOut(long long now_ms) const;
+  // How long a wait for keys may sleep: the timeout asked for (-1: none), cut short to when an
+  // unfinished sequence counts as complete, so that a lone Esc is never kept waiting longer.
+  int SleepMs(int timeout_ms, long long now_ms) const;
   // Forgets everything typed so far, decoded or not.
   void Discard();
 

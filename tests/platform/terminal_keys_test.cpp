@@ -10,7 +10,9 @@ namespace {
 
 using platform::KeyCode;
 
-constexpr int kQuiet = platform::kEscapeSequenceWaitMs;  // the terminal has stopped sending
+// The terminal has stopped sending. Written out, not taken from the decoder, so that a change of
+// the decoder's wait fails here instead of moving the tests along with it.
+constexpr int kQuiet = 25;
 
 std::string Show(const std::vector<KeyCode>& keys) {
   std::string text;
@@ -122,7 +124,8 @@ TEST(TerminalKeysTest, EscapeIsToldFromSequencesByThePause) {
   using Kind = platform::DecodedInput::Kind;
   const Timed cases[] = {
       {"Esc right after it arrived may start a sequence", "\x1B", 0, Kind::kNeedMore, {}, 0},
-      {"Esc alone after the pause", "\x1B", kQuiet, Kind::kKey, {27, 1}, 1},
+      {"Esc 24 ms after it arrived may still start one", "\x1B", 24, Kind::kNeedMore, {}, 0},
+      {"Esc alone 25 ms after it arrived", "\x1B", 25, Kind::kKey, {27, 1}, 1},
       {"ESC [ still arriving", "\x1B[1;", 5, Kind::kNeedMore, {}, 0},
       {"a fragment that stopped is Esc, then keys", "\x1B[1;", kQuiet, Kind::kKey, {27, 1}, 1},
       {"ESC O that stopped is Alt-O", "\x1BO", kQuiet, Kind::kKey, {0, 24}, 2},
@@ -166,6 +169,33 @@ TEST(TerminalKeysTest, ASequenceSplitAcrossReadsWaitsForItsEnd) {
   ASSERT_TRUE(input.HasKey());
   EXPECT_EQ(Show({input.PopKey()}), Show({{27, 1}}));
   EXPECT_EQ(input.MsUntilSequenceTimesOut(200), -1) << "nothing left waiting";
+}
+
+// The keyboard wait sleeps exactly until a lone Esc counts as a key: 25 ms after it arrived.
+TEST(TerminalKeysTest, ALoneEscIsDueTwentyFiveMillisecondsAfterItArrived) {
+  platform::TerminalInput input;
+  input.Append("\x1B", 1, 1000);
+  EXPECT_EQ(input.MsUntilSequenceTimesOut(1000), 25);
+  input.Decode(1024);
+  EXPECT_FALSE(input.HasKey()) << "not yet at 24 ms";
+  EXPECT_EQ(input.MsUntilSequenceTimesOut(1024), 1);
+  input.Decode(1025);
+  ASSERT_TRUE(input.HasKey()) << "delivered at 25 ms";
+  EXPECT_EQ(Show({input.PopKey()}), Show({{27, 1}}));
+}
+
+TEST(TerminalKeysTest, TheKeyWaitSleepsNoLongerThanAnUnfinishedSequenceMayWait) {
+  platform::TerminalInput idle;
+  EXPECT_EQ(idle.SleepMs(-1, 0), -1) << "nothing typed: sleep until a key comes";
+  EXPECT_EQ(idle.SleepMs(700, 0), 700);
+  platform::TerminalInput esc;
+  esc.Append("\x1B", 1, 1000);
+  const struct {
+    int asked, now, slept;
+  } cases[] = {{-1, 1000, 25}, {-1, 1010, 15}, {999, 1010, 15}, {5, 1010, 5}, {-1, 1030, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(esc.SleepMs(c.asked, c.now), c.slept) << c.asked << " at " << c.now;
+  }
 }
 
 }  // namespace
