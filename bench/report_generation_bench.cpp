@@ -45,7 +45,7 @@ void BM_AllThreeReportsIntoTheStore(benchmark::State& state) {
     const platform::MemoryMark mark = platform::Mark();
     ClearReportStore();
     TheReportState().OutputStopped = false;
-    for (const ReportKind* report : ReportsOf(kAllReports)) report->generate(kToReportStore);
+    for (const ReportGenerator* report : ReportsOf(kAllReports)) report->generate(kToReportStore);
     lines = 0;
     for (const ReportLine* line = TheReportState().FirstLine; line; line = line->next) ++lines;
     ClearReportStore();

@@ -4,11 +4,10 @@
 #include "reports/monthly_reports.h"
 #include "reports/priority_report.h"
 #include "reports/report_sink.h"
-#include "reports/reports.h"
 
 namespace {
 
-constexpr ReportKind kReports[] = {
+constexpr ReportGenerator kReports[] = {
     {PaymentScheduleReport, "Sending Payment Report to the printer  Please standby..."},
     {BalanceReport, "Sending Balance Report to the printer  Please standby..."},
     {PriorityReport, "Sending Priority Report to the printer  Please standby..."},
@@ -16,7 +15,7 @@ constexpr ReportKind kReports[] = {
 
 }  // namespace
 
-std::vector<const ReportKind*> ReportsOf(uint8_t selection) {
+std::vector<const ReportGenerator*> ReportsOf(uint8_t selection) {
   if (selection == kAllReports) return {&kReports[0], &kReports[1], &kReports[2]};
   if (selection < kAllReports) return {&kReports[selection]};
   return {};
@@ -27,7 +26,7 @@ std::vector<std::string> ReportLinesFor(uint8_t selection, bool* complete) {
   ClearReportStore();
   ReportState& state = TheReportState();
   state.OutputStopped = false;
-  for (const ReportKind* report : ReportsOf(selection)) report->generate(kToReportStore);
+  for (const ReportGenerator* report : ReportsOf(selection)) report->generate(kToReportStore);
   if (complete != nullptr) *complete = !state.OutputStopped;
   std::vector<std::string> lines;
   for (const ReportLine* line = state.FirstLine; line != nullptr; line = line->next) {

@@ -6,13 +6,19 @@
 #include <string_view>
 #include <vector>
 
-struct ReportKind {
+// Report selections.
+constexpr uint8_t kPaymentScheduleReport = 0;
+constexpr uint8_t kBalanceReport = 1;
+constexpr uint8_t kPriorityReport = 2;
+constexpr uint8_t kAllReports = 3;
+
+struct ReportGenerator {
   void (*generate)(uint8_t destination);
   std::string_view sending_text;  // shown while the report goes to the printer
 };
 
 // The reports of a selection (0 to 3) in order; empty for any other selection.
-std::vector<const ReportKind*> ReportsOf(uint8_t selection);
+std::vector<const ReportGenerator*> ReportsOf(uint8_t selection);
 
 // Runs the selected reports' generators into the report store and returns the stored lines,
 // releasing the store's memory again. The lines stop early (and `complete` is false) when the

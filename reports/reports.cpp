@@ -26,7 +26,7 @@ void ReportMemoryNotice() {
   tui::CloseWindow(window);
 }
 
-void SendToPrinter(const ReportKind& report) {
+void SendToPrinter(const ReportGenerator& report) {
   tui::SavedWindow box;
   const int right = 12 + static_cast<int>(report.sending_text.size()) - 1;
   tui::OpenShadowWindow(box, 1, 12, 7, right, 7, 14, 4, 14, 4, "");
@@ -42,7 +42,7 @@ void PrintReports(uint8_t selection) {
   ReportState& state = TheReportState();
   for (;;) {
     state.OutputStopped = false;
-    for (const ReportKind* report : ReportsOf(selection)) {
+    for (const ReportGenerator* report : ReportsOf(selection)) {
       if (state.OutputStopped) break;
       SendToPrinter(*report);
     }
@@ -69,7 +69,7 @@ void ShowReports(uint8_t selection) {
   ReportState& state = TheReportState();
   state.OutputStopped = false;
   const platform::MemoryMark mark = platform::Mark();
-  for (const ReportKind* report : ReportsOf(selection)) report->generate(kToReportStore);
+  for (const ReportGenerator* report : ReportsOf(selection)) report->generate(kToReportStore);
   if (state.OutputStopped) ReportMemoryNotice();
   const bool print = ReportViewer();
   ClearReportStore();

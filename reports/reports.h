@@ -4,12 +4,7 @@
 #include <cstdint>
 
 #include "reports/printer_settings.h"  // the printer's start-up steps come with the reports
-
-// Report selections handed over by the results screen.
-constexpr uint8_t kPaymentScheduleReport = 0;
-constexpr uint8_t kBalanceReport = 1;
-constexpr uint8_t kPriorityReport = 2;
-constexpr uint8_t kAllReports = 3;
+#include "reports/report_selection.h"   // the selections the results screen hands over
 
 // One whole report request: formats the selected reports, shows them in the report viewer and
 // prints them when the viewer is left with Alt-P. The screen is as before afterwards, except
