@@ -134,4 +134,47 @@ TEST_F(Measure, ClockChangeAfterEachSecond) {
   Quit();
 }
 
+TEST_F(Measure, BytesForOneViewerScroll) {
+  ToMainMenu();
+  terminal.Send("4");
+  ASSERT_TRUE(WaitForRecord(1)) << terminal.Dump();
+  ASSERT_NO_FATAL_FAILURE(TypeCreditor("Alpha", "12", "1000", "100"));
+  ASSERT_TRUE(WaitForRecord(2)) << terminal.Dump();
+  terminal.Send(e2e::xterm::kEsc);
+  ASSERT_TRUE(terminal.WaitUntil([&] { return !EntryFormShown(); })) << terminal.Dump();
+  terminal.Send("7");
+  ASSERT_TRUE(terminal.WaitUntil([&] { return Shows(5, 24, "<F1> Help   <F7> All"); }))
+      << terminal.Dump();
+  terminal.Send(e2e::xterm::kF7);  // all three reports: more lines than the view holds
+  ASSERT_TRUE(terminal.WaitUntil([&] { return Shows(4, 6, "Payoff Strategy:"); }))
+      << terminal.Dump();
+  terminal.WaitUntil([] { return false; }, 300);
+  struct Step {
+    const char* key;
+    const char* what;
+    int row;
+    const char* then;
+  };
+  const Step kSteps[] = {
+      {e2e::xterm::kDown, "one line down (19 rows of 74 cells move up)", 5, "Payoff Strategy:"},
+      {e2e::xterm::kTab, "one Tab (19 rows of 74 cells move 10 columns)", 5, "ategy:  Highest"},
+  };
+  for (const Step& step : kSteps) {
+    const std::size_t before = terminal.BytesReceived();
+    terminal.Send(step.key);
+    ASSERT_TRUE(terminal.WaitUntil([&] { return Shows(4, step.row, step.then); }))
+        << terminal.Dump();
+    terminal.WaitUntil([] { return false; }, 300);  // anything still on its way
+    std::printf("measure: report viewer, %s: %zu bytes\n", step.what,
+                terminal.BytesReceived() - before);
+  }
+  terminal.Send(e2e::xterm::kEsc);
+  ASSERT_TRUE(terminal.WaitUntil([&] { return Shows(5, 24, "<F1> Help   <F7> All"); }))
+      << terminal.Dump();
+  terminal.Send(e2e::xterm::kEsc);
+  ASSERT_TRUE(terminal.WaitUntil([&] { return Shows(20, kMenuTop + 8, " [Q] Quit Program"); }))
+      << terminal.Dump();
+  Quit();
+}
+
 }  // namespace
