@@ -43,9 +43,7 @@ void BM_AllThreeReportsIntoTheStore(benchmark::State& state) {
   long lines = 0;
   for (auto _ : state) {
     const platform::MemoryMark mark = platform::Mark();
-    ClearReportStore();
-    TheReportState().OutputStopped = false;
-    for (const ReportGenerator* report : ReportsOf(kAllReports)) report->generate(kToReportStore);
+    FormatIntoStore(kAllReports);
     lines = 0;
     for (const ReportLine* line = TheReportState().FirstLine; line; line = line->next) ++lines;
     ClearReportStore();

@@ -21,12 +21,16 @@ std::vector<const ReportGenerator*> ReportsOf(uint8_t selection) {
   return {};
 }
 
+void FormatIntoStore(uint8_t selection) {
+  ClearReportStore();
+  TheReportState().OutputStopped = false;
+  for (const ReportGenerator* report : ReportsOf(selection)) report->generate(kToReportStore);
+}
+
 std::vector<std::string> ReportLinesFor(uint8_t selection, bool* complete) {
   const platform::MemoryMark mark = platform::Mark();
-  ClearReportStore();
-  ReportState& state = TheReportState();
-  state.OutputStopped = false;
-  for (const ReportGenerator* report : ReportsOf(selection)) report->generate(kToReportStore);
+  FormatIntoStore(selection);
+  const ReportState& state = TheReportState();
   if (complete != nullptr) *complete = !state.OutputStopped;
   std::vector<std::string> lines;
   for (const ReportLine* line = state.FirstLine; line != nullptr; line = line->next) {

@@ -20,6 +20,10 @@ struct ReportGenerator {
 // The reports of a selection (0 to 3) in order; empty for any other selection.
 std::vector<const ReportGenerator*> ReportsOf(uint8_t selection);
 
+// Empties the report store and runs the selected reports' generators into it; OutputStopped
+// tells afterwards whether the store ran out of memory. The caller gives the memory back.
+void FormatIntoStore(uint8_t selection);
+
 // Runs the selected reports' generators into the report store and returns the stored lines,
 // releasing the store's memory again. The lines stop early (and `complete` is false) when the
 // store ran out of memory.

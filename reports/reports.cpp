@@ -59,18 +59,15 @@ void ReportModuleStartup() { ResetReportState(); }
 
 void ShowReports(uint8_t selection) {
   tui::CursorHide();
-  ClearReportStore();
   tui::SavedWindow window;
   tui::OpenWindow(window, 0, 5, 5, 76, 21, kTextColour, 0, kTextColour, 0, "");
   tui::WriteCentred(13, kTextColour, 0, "Formatting Report for Screen Viewing");
   tui::WriteCentred(14, kTextColour, 0, "Please Stand By...");
   ShowStatusText(kKeyHint);
 
-  ReportState& state = TheReportState();
-  state.OutputStopped = false;
   const platform::MemoryMark mark = platform::Mark();
-  for (const ReportGenerator* report : ReportsOf(selection)) report->generate(kToReportStore);
-  if (state.OutputStopped) ReportMemoryNotice();
+  FormatIntoStore(selection);
+  if (OutputStopped()) ReportMemoryNotice();
   const bool print = ReportViewer();
   ClearReportStore();
   platform::Release(mark);
