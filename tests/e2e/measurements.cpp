@@ -6,34 +6,19 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/planner_fixture.h"
+#include "e2e/process_figures.h"
 
 namespace {
 
+using e2e::CpuNanoseconds;
+using e2e::VoluntarySwitches;
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// CPU time the process has used, in nanoseconds (scheduler statistics, not clock ticks).
-long long CpuNanoseconds(pid_t pid) {
-  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
-  long long on_cpu_ns = -1;
-  schedstat >> on_cpu_ns;
-  return on_cpu_ns;
-}
-
-// How often the process has gone to sleep of its own accord: its wake-ups.
-long long VoluntarySwitches(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stoll(line.substr(24));
-  }
-  return -1;
 }
 
 class Measure : public e2e::PlannerTerminalTest {

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>  // login_tty
 #include <vterm.h>
 
 #include <cerrno>
@@ -34,17 +35,19 @@ int TextModeColour(int ansi_index) {
   return (ansi_index & 8) | (low & 2) | ((low & 1) << 2) | ((low & 4) >> 2);
 }
 
-// In the child of forkpty, which leads a new session on the pseudo-terminal: like a shell,
+// In the child, which leads a new session on the pseudo-terminal: like a shell,
 // start the program as a job in its own foreground process group, then report how it ended as
 // this process's exit status. Being a separate process group with a parent in the same
 // session is what lets Ctrl-Z really stop the program.
-[[noreturn]] void RunAsForegroundJob(const std::string& path, const std::string& term) {
+[[noreturn]] void RunAsForegroundJob(const std::string& path, const std::string& term,
+                                     bool ignore_hang_ups) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE}) {
     signal(signal_number, SIG_DFL);
   }
+  if (ignore_hang_ups) signal(SIGHUP, SIG_IGN);  // for this stand-in and, through exec, the program
   const rlimit no_core_files{0, 0};  // a test that ends the program with SIGSEGV leaves no core
   setrlimit(RLIMIT_CORE, &no_core_files);
   setenv("TERM", term.c_str(), 1);
@@ -116,15 +119,25 @@ bool PtyTerminal::Start(const std::string& path, const std::string& term) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns_);
   size.ws_row = static_cast<unsigned short>(rows_);
-  shell_ = forkpty(&master_, nullptr, nullptr, &size);
+  int slave = -1;
+  if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return false;
+  // Read before the program exists, so that it cannot have changed them yet: a program that
+  // leaves the terminal raw must never be compared with its own raw settings.
+  tcgetattr(slave, &modes_before_);
+  shell_ = fork();
+  if (shell_ == 0) {
+    close(master_);
+    if (login_tty(slave) != 0) _exit(125);  // the pseudo-terminal as controlling terminal
+    RunAsForegroundJob(path, term, ignore_hang_ups_);
+  }
+  close(slave);
   if (shell_ < 0) return false;
-  if (shell_ == 0) RunAsForegroundJob(path, term);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-  modes_before_ = LineModes();
   return true;
 }
 
 void PtyTerminal::Send(std::string_view bytes) {
+  if (master_ < 0) return;
   const long long deadline = NowMs() + kDefaultTimeoutMs;
   while (!bytes.empty() && NowMs() < deadline) {
     const ssize_t n = write(master_, bytes.data(), bytes.size());
@@ -148,6 +161,16 @@ void PtyTerminal::Resize(int columns, int rows) {
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel tells the foreground job with SIGWINCH
 }
 
+void PtyTerminal::ResizeBlanking(int columns, int rows) {
+  ShowBefore("\x1B[H\x1B[2J");
+  Resize(columns, rows);
+}
+
+void PtyTerminal::HangUp() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
 pid_t PtyTerminal::ProgramPid() const {
   const pid_t foreground = tcgetpgrp(master_);
   return foreground > 0 && foreground != shell_ ? foreground : 0;
@@ -160,7 +183,7 @@ void PtyTerminal::Signal(int signal_number) {
 }
 
 void PtyTerminal::Pump(int timeout_ms) {
-  pollfd output{master_, POLLIN, 0};
+  pollfd output{master_, POLLIN, 0};  // after a hang-up (no descriptor) this only waits
   if (poll(&output, 1, timeout_ms) <= 0) return;
   char bytes[8192];
   // Bounded, so that a program that never stops writing cannot keep a wait past its deadline.

@@ -75,9 +75,18 @@ class PtyTerminal {
   // Starts the program with TERM set to `term`, in its own process group in the foreground of
   // the terminal, under a small stand-in for a shell that reports how it ended.
   bool Start(const std::string& path, const std::string& term = "xterm-256color");
+  // Makes Start run the program as nohup does, hang-ups ignored, so that only its reads can tell
+  // it that the terminal has gone.
+  void IgnoreHangUps() { ignore_hang_ups_ = true; }
 
   void Send(std::string_view bytes);
   void Resize(int columns, int rows);
+  // Resizes as the terminals do that blank their screen then: only a program that redraws when
+  // told of the new size shows again.
+  void ResizeBlanking(int columns, int rows);
+  // Closes the terminal's side, as closing a terminal window does: the kernel hangs up the line.
+  // Nothing can be sent or read afterwards; WaitForExit still tells how the program ended.
+  void HangUp();
   // Sends a signal to the program (the terminal's foreground job).
   void Signal(int signal_number);
 
@@ -123,6 +132,7 @@ class PtyTerminal {
   std::size_t bytes_received_ = 0;
   bool cursor_visible_ = true;
   bool alternate_screen_ = false;
+  bool ignore_hang_ups_ = false;
 };
 
 // Whether two sets of line settings agree on everything a program may change.

@@ -1,0 +1,31 @@
+// What the kernel tells about a running program: the CPU time it has used and how often it went
+// to sleep of its own accord. Read from /proc, so the program needs no help of its own.
+#pragma once
+
+#include <sys/types.h>
+
+#include <fstream>
+#include <string>
+
+namespace e2e {
+
+// CPU time the process has used, in nanoseconds (scheduler statistics, not clock ticks); -1 when
+// the process is gone.
+inline long long CpuNanoseconds(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  long long on_cpu_ns = -1;
+  schedstat >> on_cpu_ns;
+  return on_cpu_ns;
+}
+
+// How often the process has gone to sleep of its own accord: its wake-ups.
+inline long long VoluntarySwitches(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stoll(line.substr(24));
+  }
+  return -1;
+}
+
+}  // namespace e2e

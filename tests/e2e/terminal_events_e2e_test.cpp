@@ -1,0 +1,76 @@
+// What the terminal does to a running planner besides sending keys: Ctrl-C typed as a key, the
+// window resized while it is large enough, and the line hung up.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "e2e/planner_fixture.h"
+
+namespace {
+
+class TerminalEventsTest : public e2e::PlannerTerminalTest {
+ protected:
+  TerminalEventsTest() : PlannerTerminalTest(100, 30) {}
+};
+
+TEST_F(TerminalEventsTest, CtrlCIsAKeyTheMenuIgnoresNotAnInterrupt) {
+  ASSERT_TRUE(StartPlanner());
+  ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
+  terminal.Send("\x03");
+  terminal.Send(e2e::xterm::kDown);
+  ASSERT_TRUE(terminal.WaitUntil([this] { return BarOn(2); }))
+      << "the program read on after Ctrl-C" << terminal.Dump();
+  terminal.Send("9");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ExpectTerminalGivenBack();
+}
+
+TEST_F(TerminalEventsTest, AResizeBetweenTwoLargeSizesRedrawsTheWholeScreen) {
+  ASSERT_TRUE(StartPlanner());
+  ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
+  terminal.Send(e2e::xterm::kDown);
+  ASSERT_TRUE(terminal.WaitUntil([this] { return BarOn(2); })) << terminal.Dump();
+  for (const auto& size : {std::pair<int, int>{132, 43}, {81, 26}}) {
+    terminal.ResizeBlanking(size.first, size.second);
+    EXPECT_TRUE(terminal.WaitUntil([this] {
+      return Shows(2, 1, "\xDA") && Shows(4, 2, "File:") && Shows(20, 17, " [Q] Quit Program") &&
+             BarOn(2) && Shows(17, 24, "Select a liquidation plan that fits your budget");
+    })) << size.first << "x" << size.second << terminal.Dump();
+  }
+  terminal.Send(e2e::xterm::kDown);
+  EXPECT_TRUE(terminal.WaitUntil([this] { return BarOn(3); })) << terminal.Dump();
+  terminal.Send("9");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+  EXPECT_TRUE(e2e::SameLineModes(terminal.LineModes(), terminal.LineModesBefore()));
+  EXPECT_FALSE(terminal.AlternateScreen());
+}
+
+// Whether the hang-up signal ends it or, ignored, its next read finds the line gone, the
+// program ends instead of spinning on a terminal that answers every read at once.
+TEST_F(TerminalEventsTest, AHangUpEndsTheProgram) {
+  const struct {
+    const char* what;
+    bool ignore_hang_ups;
+    int exit_status;
+  } cases[] = {
+      {"the hang-up signal", false, 128 + SIGHUP},
+      {"nohup: the read that finds the line gone", true, 1},
+  };
+  for (const auto& c : cases) {
+    e2e::PtyTerminal line(80, 25);
+    if (c.ignore_hang_ups) line.IgnoreHangUps();
+    ASSERT_TRUE(line.Start(PLANNER_PATH)) << c.what;
+    bool menu = false;
+    for (int attempt = 0; attempt < 5 && !menu; ++attempt) {
+      line.Send(" ");  // past the title picture; the menu ignores a blank
+      menu = line.WaitUntil([&] { return line.TextAt(20, kMenuTop + 8, 17) == " [Q] Quit Program"; },
+                            1000);
+    }
+    ASSERT_TRUE(menu) << c.what << line.Dump();
+    line.HangUp();
+    EXPECT_EQ(line.WaitForExit(), c.exit_status) << c.what;
+  }
+}
+
+}  // namespace
