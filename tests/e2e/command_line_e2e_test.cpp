@@ -27,7 +27,8 @@ struct Finished {
   std::string err;
 };
 
-enum class Output { kPipe, kTerminal };
+// Where standard output goes: a pipe, a terminal, or a device that refuses every write.
+enum class Output { kPipe, kTerminal, kFullDevice };
 
 // Runs the planner in `directory` with the arguments and extra environment settings; standard
 // input is /dev/null.
@@ -40,6 +41,7 @@ Finished RunPlanner(const std::string& directory, const std::vector<std::string>
   } else if (::pipe(out) != 0) {
     return {};
   }
+  const int full_device = output == Output::kFullDevice ? ::open("/dev/full", O_WRONLY) : -1;
   if (::pipe(err) != 0) return {};
   const pid_t child = ::fork();
   if (child == 0) {
@@ -47,7 +49,7 @@ Finished RunPlanner(const std::string& directory, const std::vector<std::string>
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
     const int nothing = ::open("/dev/null", O_RDONLY);
     ::dup2(nothing, STDIN_FILENO);
-    ::dup2(out[1], STDOUT_FILENO);
+    ::dup2(full_device >= 0 ? full_device : out[1], STDOUT_FILENO);
     ::dup2(err[1], STDERR_FILENO);
     ::close(out[0]);
     ::close(err[0]);
@@ -62,6 +64,7 @@ Finished RunPlanner(const std::string& directory, const std::vector<std::string>
   }
   ::close(out[1]);
   ::close(err[1]);
+  if (full_device >= 0) ::close(full_device);
   Finished finished;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeadlineMs);
   std::array<pollfd, 2> streams{{{out[0], POLLIN, 0}, {err[0], POLLIN, 0}}};
@@ -191,6 +194,12 @@ TEST_F(CommandLineE2eTest, TheChartIsInColourOnlyOnATerminalWithoutNoColor) {
   const Finished piped = Run({"chart", "VISA.TQL"});
   EXPECT_NE(piped.out.find("With the plan"), std::string::npos);
   EXPECT_EQ(piped.out.find('\x1b'), std::string::npos);
+}
+
+TEST_F(CommandLineE2eTest, OutputThatCannotBeWrittenFailsTheCommand) {
+  const Finished run = Run({"report", "all", "VISA.TQL"}, Output::kFullDevice);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "planner: standard output could not be written\n");
 }
 
 }  // namespace
