@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kWidth = 800;
-constexpr double kPlotLeft = 90, kPlotRight = 780, kPlotTop = 70, kPlotBottom = 390;
+constexpr double kPlotLeft = 100, kPlotRight = 780, kPlotTop = 70, kPlotBottom = 390;
 constexpr int kDollarSteps = 4;
 constexpr int kDrawnMonths = 360;   // as the terminal chart: minimum payments for 30 years
 constexpr int kMonthLabelGap = 70;  // pixels
@@ -106,6 +106,8 @@ std::string MonthAxis(const PayoffPicture& picture, const Scale& scale) {
   for (int point = 0; point <= scale.points; point += step) {
     const double x = scale.X(point);
     axis += Line(x, kPlotBottom, x, kPlotBottom + 5, "#000000");
+    // A label centred on a tick near the right edge would be cut off by the picture's edge.
+    if (x + kMonthLabelGap / 2.0 > kWidth) continue;
     axis += Text(x, kPlotBottom + 20, picture.calendar.ShortName(picture.MonthIndexOf(point + 1)),
                  " text-anchor=\"middle\"");
   }
