@@ -84,7 +84,8 @@ void AskFileName(FileOptionsState& state) {
   tui::OpenShadowWindow(window, 1, left, kBoxRow, left + width - 1, kBoxRow, c.frame_foreground,
                         c.frame_background, c.frame_foreground, c.frame_background, "");
   tui::WriteAt(left, kBoxRow, c.text_foreground, c.text_background, kPrompt);
-  ShowStatusText(kSaveStatus);
+  ShowStatusText(state.failure.empty() ? kSaveStatus : std::string_view(state.failure));
+  state.failure.clear();
   for (;;) {
     if (EditName(state, left + static_cast<int>(kPrompt.size())) == tui::kExitEsc) {
       state.choice = FileChoice::kAbandon;

@@ -19,6 +19,9 @@ struct FileOptionsState {
   std::string name;                       // typed, at most 8 characters, upper case
   bool saved = false;
   FileColours colours{};
+  // Why the last save did nothing; the name dialog shows it on the status line instead of its
+  // prompt, once.
+  std::string failure;
 };
 
 enum class FileMessageKind : uint8_t {

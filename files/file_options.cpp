@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/file_dialogs.h"
+#include "files/file_failure.h"
 #include "files/file_name_rules.h"
 #include "files/file_picker.h"
 #include "files/plan_file.h"
@@ -10,6 +11,7 @@
 #include "plan/status_line.h"
 #include "plan/new_plan.h"
 #include "plan/plan.h"
+#include "platform/platform.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
@@ -26,12 +28,15 @@ void SaveUnderTypedName(FileOptionsState& state) {
   const std::string existing = FindExistingFile(full_name);
   if (!existing.empty()) ConfirmOverwrite(state);
   if (state.choice != FileChoice::kSave) return;
-  switch (SavePlanFile(existing.empty() ? full_name : existing, ThePlan())) {
+  int reason = platform::kIoOk;
+  switch (SavePlanFile(existing.empty() ? full_name : existing, ThePlan(), &reason)) {
     case SaveResult::kSaved:
       state.saved = true;
       ThePlan().CurrentFileName = state.name;
       break;
-    case SaveResult::kNotCreated: return;  // nothing is shown; the name is asked again
+    case SaveResult::kNotCreated:  // the name is asked again, with the reason beneath it
+      state.failure = CannotWriteText(full_name, reason);
+      return;
     case SaveResult::kWriteFailed: FileMessage(state, FileMessageKind::kWriteError); break;
   }
   ShowFileName();
@@ -67,12 +72,17 @@ void SavePlan(FileOptionsState& state) {
   } while (!state.saved && state.choice != FileChoice::kAbandon);
 }
 
+// A file that cannot be opened changes nothing and opens no box; its reason is left on the
+// status line for the main menu.
 void LoadPlan(FileOptionsState& state) {
   std::string name = PickFile("*" + std::string(kPlanFileExtension));
   name.erase(name.find_last_not_of(' ') + 1);
   if (name.empty()) return;
-  switch (LoadPlanFile(name, ThePlan())) {
-    case LoadResult::kNotOpened: return;
+  int reason = platform::kIoOk;
+  switch (LoadPlanFile(name, ThePlan(), &reason)) {
+    case LoadResult::kNotOpened:
+      state.failure = CannotReadText(name, reason);
+      return;
     case LoadResult::kLoaded: ThePlan().CurrentFileName = BaseName(name); break;
     case LoadResult::kNotPlanFile: FileMessage(state, FileMessageKind::kNotPlanFile); break;
     case LoadResult::kReadFailed: FileMessage(state, FileMessageKind::kReadError); break;
@@ -104,5 +114,8 @@ void FileOptions() {
     case FileChoice::kAbandon: break;
   }
   ClearStatusLine();
+  if (state.choice == FileChoice::kLoad && !state.failure.empty()) {
+    ShowStatusNotice(state.failure);
+  }
   tui::CursorHide();
 }

@@ -5,59 +5,96 @@
 
 namespace {
 
-// Hidden, so the picker never offers a half-written file, and named after the target, so saves
-// under different names never share one.
-std::string TemporaryNameFor(const std::string& file_name) { return "." + file_name + ".new"; }
+// Hidden, so the picker never offers a half-written file; named after the target and beside
+// it, so saves under different names never share one and the rename stays in one directory.
+std::string TemporaryNameFor(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  return target.substr(0, base) + "." + target.substr(base) + ".new";
+}
 
-// Writes the plan's record on an open file; an input/output result.
+// Writes the plan's record on an open file, flushes it to the disk and closes the file; an
+// input/output result.
 int WritePlanRecord(int handle, const Plan& plan) {
+  platform::Files& files = platform::TheFiles();
   const PlanRecord record = EncodePlanRecord(plan);
-  return platform::Machine().WriteFile(handle, record.data(), record.size());
+  int result = files.WriteFile(handle, record.data(), record.size());
+  if (result == platform::kIoOk) result = files.FlushFile(handle);
+  const int closed = files.CloseFile(handle);
+  return result == platform::kIoOk ? closed : result;
 }
 
 // Reads the record from an open file and takes the plan over when it is a sound plan file.
 LoadResult ReadPlanRecord(int handle, Plan& plan) {
   PlanRecord record{};
   std::size_t got = 0;
-  if (platform::Machine().ReadFile(handle, record.data(), record.size(), got) != platform::kIoOk) {
+  if (platform::TheFiles().ReadFile(handle, record.data(), record.size(), got) !=
+      platform::kIoOk) {
     return LoadResult::kReadFailed;
   }
   if (got < record.size()) return LoadResult::kNotPlanFile;
   return DecodePlanRecord(record, plan) ? LoadResult::kLoaded : LoadResult::kNotPlanFile;
 }
 
+// A file with more names than one keeps them all only when it is written in place; the record
+// is already safe in the temporary file should this write fail half-way.
+int RewriteInPlace(const std::string& target, const Plan& plan) {
+  int handle = 0;
+  const int opened = platform::TheFiles().RewriteFile(target, handle);
+  return opened == platform::kIoOk ? WritePlanRecord(handle, plan) : opened;
+}
+
+SaveResult Failed(SaveResult result, int io_result, int* reason) {
+  if (reason != nullptr) *reason = io_result;
+  return result;
+}
+
 }  // namespace
 
-SaveResult SavePlanFile(const std::string& file_name, const Plan& plan) {
-  platform::Backend& machine = platform::Machine();
-  if (machine.FileReadOnly(file_name)) return SaveResult::kNotCreated;
-  const std::string temporary = TemporaryNameFor(file_name);
+SaveResult SavePlanFile(const std::string& file_name, const Plan& plan, int* reason) {
+  platform::Files& files = platform::TheFiles();
+  if (files.FileReadOnly(file_name)) {
+    return Failed(SaveResult::kNotCreated, platform::kIoAccessDenied, reason);
+  }
+  // A link is followed and its target replaced, so the link and every other name stay.
+  const std::string target = files.LinkTarget(file_name);
+  const std::string temporary = TemporaryNameFor(target);
+  files.DeleteFile(temporary);  // left by a save that was cut short
   int handle = 0;
-  if (machine.CreateFile(temporary, handle) != platform::kIoOk) return SaveResult::kNotCreated;
-  int result = WritePlanRecord(handle, plan);
-  if (result == platform::kIoOk) result = machine.FlushFile(handle);
-  const int closed = machine.CloseFile(handle);
-  if (result == platform::kIoOk) result = closed;
-  if (result != platform::kIoOk) {
-    machine.DeleteFile(temporary);
-    return SaveResult::kWriteFailed;
+  if (const int created = files.CreateFileLike(temporary, target, handle);
+      created != platform::kIoOk) {
+    return Failed(SaveResult::kNotCreated, created, reason);
+  }
+  if (const int written = WritePlanRecord(handle, plan); written != platform::kIoOk) {
+    files.DeleteFile(temporary);
+    return Failed(SaveResult::kWriteFailed, written, reason);
+  }
+  if (files.LinkCount(target) > 1) {
+    if (const int rewritten = RewriteInPlace(target, plan); rewritten != platform::kIoOk) {
+      return Failed(SaveResult::kWriteFailed, rewritten, reason);
+    }
+    files.DeleteFile(temporary);
+    return SaveResult::kSaved;
   }
   // The record is whole; only putting it in place of the target is left. When that is refused
   // (a directory has the name, or the directory protects the old file), no file of that name
   // can be made, which is a failed create rather than a failed write.
-  if (machine.RenameFile(temporary, file_name) != platform::kIoOk) {
-    machine.DeleteFile(temporary);
-    return SaveResult::kNotCreated;
+  if (const int renamed = files.RenameFile(temporary, target); renamed != platform::kIoOk) {
+    files.DeleteFile(temporary);
+    return Failed(SaveResult::kNotCreated, renamed, reason);
   }
   return SaveResult::kSaved;
 }
 
-LoadResult LoadPlanFile(const std::string& file_name, Plan& plan) {
-  platform::Backend& machine = platform::Machine();
+LoadResult LoadPlanFile(const std::string& file_name, Plan& plan, int* reason) {
+  platform::Files& files = platform::TheFiles();
   int handle = 0;
-  if (machine.OpenFile(file_name, handle) != platform::kIoOk) return LoadResult::kNotOpened;
+  if (const int opened = files.OpenFile(file_name, handle); opened != platform::kIoOk) {
+    if (reason != nullptr) *reason = opened;
+    return LoadResult::kNotOpened;
+  }
   const LoadResult result = ReadPlanRecord(handle, plan);
-  machine.CloseFile(handle);
+  files.CloseFile(handle);
   return result;
 }
 

@@ -22,9 +22,14 @@ enum class LoadResult : uint8_t {
 };
 
 // Writes the record to a temporary file beside the target, flushes it to the disk and only then
-// renames it over the target, so a failed save never destroys the file it was replacing.
-SaveResult SavePlanFile(const std::string& file_name, const Plan& plan);
-LoadResult LoadPlanFile(const std::string& file_name, Plan& plan);
+// renames it over the target, so a failed save never destroys the file it was replacing. The
+// new file keeps the old one's permission bits (and owner and group where the system allows);
+// a symbolic link is followed and its target replaced; a file with more than one name is
+// written in place once the record is safe in the temporary file, so every name sees the new
+// plan. When the save fails and `reason` is given, it receives the input/output result.
+SaveResult SavePlanFile(const std::string& file_name, const Plan& plan, int* reason = nullptr);
+// When the file cannot be opened and `reason` is given, it receives the input/output result.
+LoadResult LoadPlanFile(const std::string& file_name, Plan& plan, int* reason = nullptr);
 
 // The name on disk of the ordinary file whose name equals `name` without regard to case (the
 // exact spelling when it exists); empty when there is none. File names here are case-sensitive

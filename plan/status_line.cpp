@@ -10,9 +10,23 @@ namespace {
 
 constexpr int kFileNameColour = 14;  // yellow, as the frame's title
 
+StatusLineState state;
+
 }  // namespace
 
-void ClearStatusLine() { tui::WriteAt(4, 24, 0, 0, std::string(75, ' ')); }
+void ClearStatusLine() {
+  tui::WriteAt(4, 24, 0, 0, std::string(75, ' '));
+  state.notice_shown = false;
+}
+
+void ShowStatusNotice(std::string_view text) {
+  ShowStatusText(text);
+  state.notice_shown = true;
+}
+
+bool StatusNoticeShown() { return state.notice_shown; }
+
+void ResetStatusLineState() { state = StatusLineState{}; }
 
 void ShowStatusText(std::string_view text) {
   ClearStatusLine();

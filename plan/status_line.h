@@ -9,3 +9,14 @@ void ClearStatusLine();
 void ShowStatusText(std::string_view text);
 // Upper-cases the plan's file name in place and shows it at column 11 of row 2.
 void ShowFileName();
+
+// A notice a screen leaves behind when it returns, saying why something did nothing: the main
+// menu keeps it on the status line until the next key instead of writing its description over
+// it. Clearing the status line ends it.
+void ShowStatusNotice(std::string_view text);
+bool StatusNoticeShown();
+
+struct StatusLineState {
+  bool notice_shown = false;
+};
+void ResetStatusLineState();

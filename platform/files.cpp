@@ -23,19 +23,82 @@ int IoResultOfErrno(int error) {
     case EACCES:
     case EPERM:
     case EROFS: return kIoAccessDenied;
+    case EISDIR: return kIoIsDirectory;
     default: return kIoReadError;
   }
+}
+
+constexpr int kMostLinksFollowed = 40;  // as the system itself gives up on a loop of links
+
+// The directory part of a path, with its closing slash; empty for a bare name.
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool OrdinaryFile(const std::string& name, struct stat& info) {
+  return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
 
 int DiskFiles::CreateFile(const std::string& name, int& handle) {
-  handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   return handle < 0 ? IoResultOfErrno(errno) : kIoOk;
 }
 
+// Opened without waiting, so that a pipe or device put in a plan file's place cannot hold the
+// program; anything but an ordinary file is refused before a byte is read.
 int DiskFiles::OpenFile(const std::string& name, int& handle) {
-  handle = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  handle = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (handle < 0) return IoResultOfErrno(errno);
+  struct stat info {};
+  if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int result = S_ISDIR(info.st_mode) ? kIoIsDirectory : kIoNotRegularFile;
+    ::close(handle);
+    handle = -1;
+    return result;
+  }
+  ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+  return kIoOk;
+}
+
+std::string DiskFiles::LinkTarget(const std::string& name) {
+  std::string path = name;
+  for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+    char target[4096];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (length <= 0) break;  // not a link (or unreadable): this is the file
+    const std::string link(target, static_cast<std::size_t>(length));
+    path = link[0] == '/' ? link : DirectoryOf(path) + link;
+  }
+  return path;
+}
+
+int DiskFiles::CreateFileLike(const std::string& name, const std::string& model, int& handle) {
+  struct stat original {};
+  if (!OrdinaryFile(model, original)) return CreateFile(name, handle);
+  // Born private, so that no one can open a copy of a private plan before its bits are set.
+  const mode_t umask_before = ::umask(077);
+  const int result = CreateFile(name, handle);
+  ::umask(umask_before);
+  if (result != kIoOk) return result;
+  // Owner first: a change of owner may clear the set-user and set-group bits set after it.
+  [[maybe_unused]] const int owned = ::fchown(handle, original.st_uid, original.st_gid);
+  if (owned != 0) {
+    [[maybe_unused]] const int grouped = ::fchown(handle, static_cast<uid_t>(-1), original.st_gid);
+  }
+  ::fchmod(handle, original.st_mode & 07777);
+  return kIoOk;
+}
+
+int DiskFiles::LinkCount(const std::string& name) {
+  struct stat info {};
+  return OrdinaryFile(name, info) ? static_cast<int>(info.st_nlink) : 0;
+}
+
+int DiskFiles::RewriteFile(const std::string& name, int& handle) {
+  handle = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
   return handle < 0 ? IoResultOfErrno(errno) : kIoOk;
 }
 

@@ -61,6 +61,8 @@ constexpr int kIoFileNotFound = 2;
 constexpr int kIoAccessDenied = 5;
 constexpr int kIoDiskFull = 101;
 constexpr int kIoReadError = 100;
+constexpr int kIoIsDirectory = 102;      // a directory has the name
+constexpr int kIoNotRegularFile = 103;   // a device, pipe or socket has the name
 constexpr int kIoDeviceWriteFault = 160;
 constexpr int kIoPrinterOutOfPaper = 159;
 
@@ -134,8 +136,10 @@ class Printer {
 // are small positive integers.
 class Files {
  public:
-  virtual int CreateFile(const std::string& name, int& handle) = 0;  // creates or truncates
-  virtual int OpenFile(const std::string& name, int& handle) = 0;    // for reading
+  // Creates or truncates; a new file gets the permission bits the user's umask leaves.
+  virtual int CreateFile(const std::string& name, int& handle) = 0;
+  // For reading; only an ordinary file is opened, and never waits (a pipe in its place would).
+  virtual int OpenFile(const std::string& name, int& handle) = 0;
   virtual int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) = 0;
   virtual int WriteFile(int handle, const uint8_t* bytes, std::size_t count) = 0;
   virtual int FlushFile(int handle) = 0;  // to the disk itself
@@ -153,6 +157,19 @@ class Files {
   virtual bool FindNext(FoundFile& found) = 0;
   // Where the running program's own file is.
   virtual std::string ProgramPath() = 0;
+
+  // What replacing a file in place of another needs. Where a save of `name` must write: the
+  // file at the end of a chain of symbolic links, or the name itself.
+  virtual std::string LinkTarget(const std::string& name) = 0;
+  // Creates `name` like CreateFile, private until it has the permission bits, owner and group
+  // of the ordinary file `model` (owner and group as far as the system allows); when `model`
+  // does not exist, the file is made as CreateFile makes it.
+  virtual int CreateFileLike(const std::string& name, const std::string& model, int& handle) = 0;
+  // How many names the ordinary file has; 0 when there is none.
+  virtual int LinkCount(const std::string& name) = 0;
+  // Opens the existing file for writing from its start, cut to nothing; its other names see
+  // what is written.
+  virtual int RewriteFile(const std::string& name, int& handle) = 0;
 
  protected:
   ~Files() = default;
@@ -173,6 +190,10 @@ class DiskFiles : public Files {
   bool FileReadOnly(const std::string& name) override;
   bool FindFirst(const std::string& pattern, FoundFile& found) override;
   bool FindNext(FoundFile& found) override;
+  std::string LinkTarget(const std::string& name) override;
+  int CreateFileLike(const std::string& name, const std::string& model, int& handle) override;
+  int LinkCount(const std::string& name) override;
+  int RewriteFile(const std::string& name, int& handle) override;
 
  protected:
   ~DiskFiles() = default;

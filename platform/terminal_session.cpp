@@ -29,11 +29,34 @@ volatile sig_atomic_t resumed = 0;
 volatile sig_atomic_t continuations = 0;
 int wake_pipe[2] = {-1, -1};
 
-// Besides suspension, resumption and resizing: the signals that end the program, for which the
-// terminal is given back before the signal does what it would have done.
-constexpr int kWatchedSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
-                                   SIGFPE,  SIGILL, SIGTSTP, SIGCONT, SIGWINCH};
-struct sigaction previous_actions[sizeof kWatchedSignals / sizeof kWatchedSignals[0]];
+// Besides suspension, resumption and resizing: every signal whose default action ends the
+// program (the real-time signals too), for which the terminal is given back before the signal
+// does what it would have done.
+constexpr int kWatchedSignals[] = {
+    SIGTERM,   SIGHUP,  SIGINT,  SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,    SIGFPE,  SIGILL,
+    SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGSYS, SIGTRAP, SIGPOLL,
+    SIGSTKFLT, SIGPWR,  SIGTSTP, SIGCONT, SIGWINCH};
+// Ignored while the program holds the terminal: a write past the file-size limit then fails
+// with an error the save reports instead of ending the program, and a closed pipe is an error
+// of the write to it.
+constexpr int kIgnoredSignals[] = {SIGXFSZ, SIGPIPE};
+
+bool Watched(int signal_number) {
+  if (signal_number >= SIGRTMIN && signal_number <= SIGRTMAX) return true;
+  for (int watched : kWatchedSignals) {
+    if (watched == signal_number) return true;
+  }
+  return false;
+}
+
+bool Ignored(int signal_number) {
+  for (int ignored : kIgnoredSignals) {
+    if (ignored == signal_number) return true;
+  }
+  return false;
+}
+
+struct sigaction previous_actions[NSIG];
 
 void WriteAll(const Sequence& sequence) {
   std::size_t done = 0;
@@ -150,7 +173,9 @@ Handler HandlerFor(int signal_number) {
 sigset_t BlockWatchedSignals() {
   sigset_t set, before;
   sigemptyset(&set);
-  for (int signal_number : kWatchedSignals) sigaddset(&set, signal_number);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (Watched(signal_number)) sigaddset(&set, signal_number);
+  }
   ::sigprocmask(SIG_BLOCK, &set, &before);
   return before;
 }
@@ -179,13 +204,17 @@ bool EnterTerminalSession(const TerminalProfile& profile, std::string& error) {
   }
   resized = resumed = 0;
   active = 1;
-  for (std::size_t i = 0; i < sizeof kWatchedSignals / sizeof kWatchedSignals[0]; ++i) {
-    const int signal_number = kWatchedSignals[i];
-    ::sigaction(signal_number, nullptr, &previous_actions[i]);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (!Watched(signal_number) && !Ignored(signal_number)) continue;
+    ::sigaction(signal_number, nullptr, &previous_actions[signal_number]);
+    if (Ignored(signal_number)) {
+      SetAction(signal_number, SIG_IGN);
+      continue;
+    }
     // A signal the caller chose to ignore (nohup, a shell without job control) stays ignored.
     const Handler handler = HandlerFor(signal_number);
     const bool ignorable = handler == OnEndingSignal || handler == OnSuspend;
-    if (ignorable && previous_actions[i].sa_handler == SIG_IGN) continue;
+    if (ignorable && previous_actions[signal_number].sa_handler == SIG_IGN) continue;
     SetAction(signal_number, handler);
   }
   WriteAll(enter_sequence);
@@ -197,8 +226,10 @@ void LeaveTerminalSession() {
   if (active) {
     active = 0;
     PutTerminalBack();
-    for (std::size_t i = 0; i < sizeof kWatchedSignals / sizeof kWatchedSignals[0]; ++i) {
-      ::sigaction(kWatchedSignals[i], &previous_actions[i], nullptr);
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+      if (Watched(signal_number) || Ignored(signal_number)) {
+        ::sigaction(signal_number, &previous_actions[signal_number], nullptr);
+      }
     }
     ::close(wake_pipe[0]);
     ::close(wake_pipe[1]);

@@ -106,11 +106,16 @@ void MainMenu() {
 
   bool quit = false;
   while (!quit) {
-    ShowDescription(current);
+    // A notice the last screen left (why a file was not read) stays until the next key.
+    if (!StatusNoticeShown()) ShowDescription(current);
     bool confirmed = false;
     while (!confirmed) {
       uint8_t character = 0, scan = 0;
       tui::ReadKeyCode(character, scan, 0);
+      if (StatusNoticeShown()) {
+        ClearStatusLine();
+        ShowDescription(current);
+      }
       if (character == 0 && scan == keys::kF1) {
         ShowHelp(HelpTopic::kOverview);
         continue;

@@ -2,6 +2,7 @@
 
 #include "help/help.h"
 #include "plan/plan.h"
+#include "plan/status_line.h"
 #include "platform/memory.h"
 #include "platform/text_window.h"
 #include "reports/report_sink.h"
@@ -18,6 +19,7 @@ void ResetProgramState() {
   tui::SetFieldHelp(nullptr);
   ResetHelpState();
   ThePlan() = Plan{};
+  ResetStatusLineState();
   TheResults() = Results{};
   ForgetProgramFrame();
   LastMenuItem = 1;

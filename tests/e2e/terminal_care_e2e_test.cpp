@@ -38,9 +38,12 @@ TEST_P(EndingSignalTest, EndsTheProgramWithTheTerminalGivenBack) {
   ExpectTerminalGivenBack();
 }
 
-// SIGSEGV and SIGABRT sent from outside take the same way out as a crash would.
+// SIGSEGV and SIGABRT sent from outside take the same way out as a crash would; the signals
+// from SIGUSR1 on are ones a program rarely expects and which once left the terminal raw.
 INSTANTIATE_TEST_SUITE_P(FromOutside, EndingSignalTest,
-                         ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT),
+                         ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT,
+                                           SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                                           SIGSYS, SIGTRAP),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(sigabbrev_np(info.param));
                          });

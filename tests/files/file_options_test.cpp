@@ -10,6 +10,7 @@
 #include "files/plan_record.h"
 #include "files/temp_directory.h"
 #include "plan/plan.h"
+#include "plan/status_line.h"
 #include "support/headless_test.h"
 
 namespace {
@@ -275,12 +276,34 @@ TEST_F(FileOptionsTest, NameOfADirectoryIsAskedAgainWithoutAMessage) {
   Type("folder");
   Enter();
   ExpectNameDialog("        ");
+  Then([this] {
+    EXPECT_EQ(TextAt(4, 24, 75), std::string(12, ' ') +
+                                     "Cannot write FOLDER.TQL: a directory has that name" +
+                                     std::string(13, ' '))
+        << "the reason replaces the dialog's prompt on the status line";
+  });
   Esc();
   Run();
   EXPECT_TRUE(machine.ToneFrequencies().empty()) << "no message box was shown";
   EXPECT_TRUE(std::filesystem::is_directory("FOLDER.TQL"));
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"FOLDER.TQL"});
   EXPECT_EQ(ThePlan().CurrentFileName.View(), "????????");
+}
+
+// A picked file that cannot be opened changes nothing and opens no box; the reason is left on
+// the status line.
+TEST_F(FileOptionsTest, AFileThatCannotBeOpenedLeavesItsReasonOnTheStatusLine) {
+  TemporaryDirectory::WriteBytes("BUDGET.TQL", RecordOf(OldPlan()));
+  machine.FailFileCall(platform::FileCall::kOpen, platform::kIoAccessDenied);
+  const Plan before = ThePlan();
+  Type("l");
+  Enter();
+  Run();
+  EXPECT_TRUE(SamePlan(ThePlan(), before));
+  EXPECT_TRUE(machine.ToneFrequencies().empty()) << "no message box was shown";
+  EXPECT_EQ(TextAt(4, 24, 75), std::string(16, ' ') + "Cannot read BUDGET.TQL: permission denied" +
+                                   std::string(18, ' '));
+  EXPECT_TRUE(StatusNoticeShown()) << "the main menu leaves it until the next key";
 }
 
 // On a case-sensitive file system budget.tql is shown as BUDGET.TQL, and saving as BUDGET

@@ -69,7 +69,7 @@ TEST_F(PlanFileTest, LengthAndReadFailures) {
   } cases[] = {
       {"LONGER.TQL", LoadResult::kLoaded},     {"SHORTER.TQL", LoadResult::kNotPlanFile},
       {"MARKER.TQL", LoadResult::kNotPlanFile}, {"EMPTY.TQL", LoadResult::kNotPlanFile},
-      {"MISSING.TQL", LoadResult::kNotOpened},  {"FOLDER.TQL", LoadResult::kReadFailed},
+      {"MISSING.TQL", LoadResult::kNotOpened},  {"FOLDER.TQL", LoadResult::kNotOpened},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

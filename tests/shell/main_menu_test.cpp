@@ -6,6 +6,7 @@
 #include "plan/plan.h"
 #include "plan/status_line.h"
 #include "shell/planner.h"
+#include "files/temp_directory.h"
 #include "support/headless_test.h"
 #include "tui/screen.h"
 
@@ -109,6 +110,30 @@ TEST_F(MainMenuTest, QuitDescriptionAndEnterQuits) {
         << Screen();
   });
   Enter();
+  EXPECT_EQ(RunPlanner(), 0);
+}
+
+// Why a plan file was not read stays on the status line when File Options returns, until the
+// next key brings the description back.
+TEST_F(MainMenuTest, AScreensNoticeStaysUntilTheNextKey) {
+  TemporaryDirectory directory;
+  TemporaryDirectory::WriteBytes("BUDGET.TQL", {1, 2, 3});
+  machine.FailFileCall(platform::FileCall::kOpen, platform::kIoAccessDenied);
+  PressKeyAtTitle();
+  Type("8l");
+  Enter();
+  Then([this] {
+    EXPECT_EQ(StatusLine(), std::string(16, ' ') + "Cannot read BUDGET.TQL: permission denied" +
+                                std::string(18, ' '))
+        << Screen();
+  });
+  Type("x");
+  Then([this] {
+    EXPECT_EQ(StatusLine(), std::string(17, ' ') + "Saves/Loads a debt liquidation work file" +
+                                std::string(18, ' '))
+        << Screen();
+  });
+  Type("9");
   EXPECT_EQ(RunPlanner(), 0);
 }
 
