@@ -121,6 +121,29 @@ INSTANTIATE_TEST_SUITE_P(Files, PrinterSettingsFile, ::testing::ValuesIn(kCases)
 
 class PrinterStartup : public PrinterSettingsFile {};
 
+TEST_F(PrinterStartup, AFileThatCannotBeOpenedGivesTheDefaultsButOneThatCannotBeReadStops) {
+  const struct {
+    platform::FileCall call;
+    int fault;
+    int result;
+  } cases[] = {
+      {platform::FileCall::kOpen, platform::kIoAccessDenied, 0},
+      // Whatever error the system gives is the exit code; a short file gives 100.
+      {platform::FileCall::kRead, platform::kIoAccessDenied, platform::kIoAccessDenied},
+      {platform::FileCall::kClose, 6, 6},
+  };
+  for (const auto& c : cases) {
+    TemporaryDirectory directory;
+    TemporaryDirectory::WriteBytes("QUILLET.CFG", LetterQuality(409).Contents());
+    platform::HeadlessBackend failing;
+    platform::Install(&failing);
+    failing.FailFileCall(c.call, c.fault);
+    EXPECT_EQ(LoadPrinterSettings(), c.result) << static_cast<int>(c.call);
+    EXPECT_EQ(ThePrinterSettings().PrinterName.Str(), "Epson FX") << static_cast<int>(c.call);
+    platform::Install(&machine);
+  }
+}
+
 TEST_F(PrinterStartup, AShortFileStopsThePlannerWithError100AndOneLineSayingWhy) {
   TemporaryDirectory directory;
   TemporaryDirectory::WriteBytes("QUILLET.CFG", LetterQuality(408).Contents());
