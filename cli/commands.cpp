@@ -107,7 +107,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
   }
   Plan plan;
   if (!LoadCommandPlan(line.plan_file, line.overrides, plan, error)) {
-    err << kProgramName << Utf8Of(error) << '\n';
+    err << kProgramName << error << '\n';
     return kExitFailed;
   }
   switch (line.command) {

@@ -52,7 +52,7 @@ std::string PlanLine(const std::string& file_name, const Plan& plan, const PlanC
   Money owed = 0;
   for (int row = 1; row <= plan.CreditorCount; ++row) owed += plan.Creditors[row].Balance;
   const int count = plan.CreditorCount;
-  return Utf8Of(file_name) + ": " + std::to_string(count) +
+  return file_name + ": " + std::to_string(count) +
          (count == 1 ? " creditor" : " creditors") + " owing $" + AmountText(owed) + ", Plan " +
          std::to_string(plan.LiquidationPlan) + " from " + calendar.LongName(plan.StartMonth) +
          ", pledge money $" + AmountText(plan.PledgeMoney) + " a month\n";

@@ -10,11 +10,11 @@ namespace {
 class CompareCommandTest : public CommandTest {};
 
 TEST_F(CompareCommandTest, TheThreeStrategiesDifferInMonthsInterestAndPayoffOrder) {
-  WritePlan("four.tql", FourDebts());
-  const CommandRun run = Run({"compare", "four.tql"});
+  WritePlan("f\xC3\xBCnf.tql", FourDebts());
+  const CommandRun run = Run({"compare", "f\xC3\xBCnf.tql"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
-            "four.tql: 4 creditors owing $27,000.00, Plan 1 from January 2027, pledge money "
+            "f\xC3\xBCnf.tql: 4 creditors owing $27,000.00, Plan 1 from January 2027, pledge money "
             "$140.00 a month\n"
             "\n"
             "   Strategy                         Months  Interest paid     Total paid        "

@@ -135,5 +135,17 @@ TEST_F(ReportCommandTest, TheBalancesAsCsvFollowTheBalanceScheduleFromTheStartMo
   EXPECT_EQ(rows.back()[4], "0.00");
 }
 
+TEST_F(ReportCommandTest, NamesInThePcCodePageComeOutAsUtf8) {
+  Plan plan = WorkedExample();
+  plan.Creditors[1].CreditorName = "M\x81ller \x9C";  // "Müller £" in code page 437
+  WritePlan("names.tql", plan);
+  const std::vector<std::vector<std::string>> rows =
+      ReadCsv(Run({"report", "--csv", "schedule", "names.tql"}).out);
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[2][3], "M\xC3\xBCller \xC2\xA3");
+  const std::string report = Run({"report", "priority", "names.tql"}).out;
+  EXPECT_NE(report.find("Priority  2      M\xC3\xBCller \xC2\xA3    "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace command_test
