@@ -109,6 +109,8 @@ TEST_F(TerminalCareTest, ATerminalWithoutColoursRunsTheMonochromeDisplay) {
   EXPECT_FALSE(terminal.LookAt(2, 1).bold) << "red on black is normal text";
   EXPECT_TRUE(terminal.LookAt(4, 2).bold) << "white on black is bright text";
   EXPECT_FALSE(terminal.LookAt(13, 24).bold) << "the description line";
+  EXPECT_TRUE(terminal.LookAt(20, 9).reverse) << "the menu bar, yellow on magenta, stands out";
+  EXPECT_FALSE(terminal.LookAt(20, 10).reverse) << "the other items, white on blue";
   terminal.Send("9");
   EXPECT_EQ(terminal.WaitForExit(), 0);
   EXPECT_TRUE(terminal.CursorVisible());
