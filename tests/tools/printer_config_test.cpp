@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,6 +153,25 @@ TEST(PrinterConfigCommand, RefusesTooLongValuesAndLeavesTheFileAsItWas) {
   std::string fits;
   for (int i = 0; i < 136; ++i) fits += "\\x1b";
   EXPECT_EQ(Command({"write", "--setup", fits}).exit_code, 0);
+}
+
+TEST(PrinterConfigCommand, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
+  TemporaryDirectory directory;
+  std::filesystem::create_directory("QUILLET.CFG");  // in the way of the rename
+  const struct {
+    const char* file;
+    const char* errors;
+  } cases[] = {
+      {"missing/QUILLET.CFG", "printer-config: cannot write missing/QUILLET.CFG: No such file or directory\n"},
+      {"QUILLET.CFG", "printer-config: cannot write QUILLET.CFG: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Command({"write", "--name", "Laser", c.file});
+    EXPECT_EQ(run.exit_code, 1) << c.file;
+    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
 }
 
 TEST(PrinterConfigCommand, WrongUseShowsHowToUseIt) {
