@@ -1,7 +1,7 @@
 #include "platform/real_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,8 +27,13 @@ DecimalDigits LeadingDigits(double magnitude) {
   std::memset(result.digits, '0', sizeof result.digits);
   result.exponent = 0;
   if (magnitude == 0) return result;
+  // Every shown amount passes through here, thousands per report, so the conversion is the
+  // standard library's fast one; it rounds exactly like printf's "%.14e".
   char text[40];
-  std::snprintf(text, sizeof text, "%.*e", kReliableDigits - 1, magnitude);
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, magnitude,
+                                                 std::chars_format::scientific,
+                                                 kReliableDigits - 1);
+  *end.ptr = '\0';
   // text is "d.dddddddddddddde+XX"
   result.digits[0] = text[0];
   std::memcpy(result.digits + 1, text + 2, kSignificantDigits - 1);
