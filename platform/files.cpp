@@ -1,4 +1,4 @@
-// File services over the POSIX calls, shared by both backends.
+// File services over the POSIX calls, shared by every backend.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,7 @@
 // The machine underneath the planner: one 80x25 text page, the keyboard, the clock, the speaker,
 // the printer channel and file services. Everything above this layer sees the PC it was designed
-// for; two backends provide it: the real terminal and a scripted, headless one for tests.
+// for. Three backends provide it: the real terminal, a scripted headless one for tests, and one
+// without screen or keyboard for commands run from the shell.
 #pragma once
 
 #include <cstddef>

@@ -12,7 +12,6 @@
 #include "tui/field_editing.h"
 #include "tui/idle.h"
 #include "tui/screen.h"
-#include "tui/windows.h"
 
 int RunPlanner() {
   // Taken before any start-up can change it: the exit clears the screen in this colour.
@@ -22,7 +21,6 @@ int RunPlanner() {
   // Module start-ups, in the order the modules depend on each other. The printer's came first,
   // in main before the terminal was taken, since it may stop the planner.
   tui::KeyboardModuleStartup();
-  tui::WindowModuleStartup();
   TitleAnimation();
   HelpModuleStartup();
   tui::SetFieldHelp(ShowFieldHelp);

@@ -59,8 +59,6 @@ int Margin(int style) { return style == 0 ? 2 : 3; }
 
 }  // namespace
 
-void WindowModuleStartup() {}
-
 void DrawBox(int style, int x1, int y1, int x2, int y2, int frame_foreground,
              int frame_background, int title_foreground, int title_background,
              std::string_view title) {

@@ -1,5 +1,7 @@
 // Pop-up windows that save what they cover (cells, cursor, text window, text colour) and put
-// it all back when closed. Windows nest and are closed in the reverse order of opening.
+// it all back when closed. Windows nest and are closed in the reverse order of opening. The
+// module keeps no state of its own: it asks the display for the page on every use, so it needs
+// no start-up and never holds on to the page of a machine that is gone.
 #pragma once
 
 #include <array>
@@ -39,9 +41,5 @@ void DrawBox(int style, int x1, int y1, int x2, int y2, int frame_foreground,
              std::string_view title);
 // Dims count cells from the cell on: attribute AND 7.
 void ShadeCells(int column, int row, int count);
-
-// Window module start-up. The module keeps no state: the screen is looked up on every use, so
-// there is nothing to record; the step stays in the start-up order for the callers that name it.
-void WindowModuleStartup();
 
 }  // namespace tui

@@ -59,7 +59,6 @@ class ReportTest : public ::testing::Test {
     platform::Install(&machine);
     platform::ResetTextWindow();
     platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
-    tui::WindowModuleStartup();
     ResetReportState();
     ResetPrinterSettings();
     ThePlan() = Plan();
