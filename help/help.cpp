@@ -91,16 +91,26 @@ void ShowHelp(HelpTopic topic) {
   }
 }
 
-void ShowFieldHelp(uint8_t help_context) {
-  switch (help_context) {
-    case kHelpPledgeMoney: return ShowHelp(HelpTopic::kPledgeMoney);
-    case kHelpCreditorName: return ShowHelp(HelpTopic::kCreditorName);
-    case kHelpAnnualPercentageRate: return ShowHelp(HelpTopic::kAnnualPercentageRate);
-    case kHelpStartingBalance: return ShowHelp(HelpTopic::kStartingBalance);
-    case kHelpMinimumPayment: return ShowHelp(HelpTopic::kMinimumMonthlyPayment);
-    case kHelpUpdateRecord: return ShowHelp(HelpTopic::kUpdateRecord);
-    case kHelpSaveFileName: return ShowHelp(HelpTopic::kSaveFileName);
-    default: return;
+void ShowFieldHelp(uint8_t help_context, tui::FieldKind kind) {
+  // The text editor knows the name, record and file-name contexts, the number editor the
+  // amounts and the record: a context reaching the other editor opens nothing.
+  struct FieldTopic {
+    uint8_t help_context;
+    HelpTopic topic;
+    bool text, number;
+  };
+  static constexpr FieldTopic kFieldTopics[] = {
+      {kHelpPledgeMoney, HelpTopic::kPledgeMoney, false, true},
+      {kHelpCreditorName, HelpTopic::kCreditorName, true, false},
+      {kHelpAnnualPercentageRate, HelpTopic::kAnnualPercentageRate, false, true},
+      {kHelpStartingBalance, HelpTopic::kStartingBalance, false, true},
+      {kHelpMinimumPayment, HelpTopic::kMinimumMonthlyPayment, false, true},
+      {kHelpUpdateRecord, HelpTopic::kUpdateRecord, true, true},
+      {kHelpSaveFileName, HelpTopic::kSaveFileName, true, false},
+  };
+  for (const FieldTopic& field : kFieldTopics) {
+    const bool known = kind == tui::FieldKind::kText ? field.text : field.number;
+    if (field.help_context == help_context && known) return ShowHelp(field.topic);
   }
 }
 

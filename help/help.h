@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "help/help_topic.h"
+#include "tui/field_editing.h"
 #include "tui/windows.h"
 
 // Help contexts of the input fields.
@@ -19,8 +20,9 @@ constexpr uint8_t kHelpSaveFileName = 13;
 // Opens the topic's window over the screen, waits for the keys that close it and puts the
 // screen back as it was.
 void ShowHelp(HelpTopic topic);
-// Shows the topic of a field's help context; other contexts show nothing.
-void ShowFieldHelp(uint8_t help_context);
+// Shows the topic of a field's help context; a context the field's editor does not know shows
+// nothing.
+void ShowFieldHelp(uint8_t help_context, tui::FieldKind kind);
 // Help module start-up: sets the help colours.
 void HelpModuleStartup();
 

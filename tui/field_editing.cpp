@@ -148,7 +148,7 @@ void FieldEditing::DeleteUnderCursor() {
 void FieldEditing::ShowHelp() {
   if (field_help == nullptr) return;
   CursorHide();
-  field_help(placement_.help_context);
+  field_help(placement_.help_context, placement_.kind);
   ShowCursorShape();
   // A help page restores the cursor relative to its own text window, which need not contain
   // the field; put it back on the field.

@@ -9,9 +9,12 @@
 
 namespace tui {
 
+// Which editor a field is edited with: each knows its own help contexts.
+enum class FieldKind : uint8_t { kText, kNumber };
+
 // What F1 in a field shows: the program installs its help pages here, so the editors need not
 // know them. Without one, F1 in a field does nothing.
-using FieldHelp = void (*)(uint8_t help_context);
+using FieldHelp = void (*)(uint8_t help_context, FieldKind kind);
 void SetFieldHelp(FieldHelp show_help);
 
 struct FieldPlacement {
@@ -20,12 +23,14 @@ struct FieldPlacement {
   uint8_t normal_foreground = 7, normal_background = 0;
   uint8_t edit_foreground = 15, edit_background = 4;
   uint8_t allow_leave = 0, no_idle = 0, help_context = 0;
+  FieldKind kind = FieldKind::kText;
 };
 
 // The placement of a field record (TextFieldSpec or NumberFieldSpec) occupying `cells` cells.
 template <typename FieldSpec>
-FieldPlacement PlacementOf(const FieldSpec& field, int cells) {
+FieldPlacement PlacementOf(const FieldSpec& field, FieldKind kind, int cells) {
   FieldPlacement placement;
+  placement.kind = kind;
   placement.column = field.column;
   placement.row = field.row;
   placement.cells = cells;

@@ -70,7 +70,7 @@ std::string EntryText(double value, int decimals) {
 
 void EditNumberField(NumberFieldSpec& field) {
   const int decimals = field.decimals;
-  FieldEditing editing(PlacementOf(field, NumberFieldCells(field.width)),
+  FieldEditing editing(PlacementOf(field, FieldKind::kNumber, NumberFieldCells(field.width)),
                        EntryText(field.value, decimals));
   field.exit_key = editing.ReadUntilExit([&editing, width = field.width](char character) {
     TypeNumberCharacter(editing, character, width);

@@ -5,7 +5,7 @@
 namespace tui {
 
 void EditTextField(TextFieldSpec& field) {
-  FieldEditing editing(PlacementOf(field, field.width), field.text);
+  FieldEditing editing(PlacementOf(field, FieldKind::kText, field.width), field.text);
   field.exit_key = editing.ReadUntilExit(
       [&editing, width = field.width](char character) { editing.TypeWithin(character, width); });
   if (field.exit_key == kExitEsc) {

@@ -308,21 +308,25 @@ TEST_F(HelpScreenTest, FieldContextsOpenOnlyTheirTopics) {
   struct Context {
     uint8_t help_context;
     const char* title;
+    bool text, number;  // which editor knows the context
   };
   const Context contexts[] = {
-      {3, " Help - Pledge Money "},
-      {4, " Help - Creditor Name "},
-      {5, " Help - Annual Percentage Rate "},
-      {6, " Help - Starting Balance "},
-      {7, " Help - Minimum Monthly Payment "},
-      {9, " Help - Update Record "},
-      {13, " Help - Save File Name "},
+      {3, " Help - Pledge Money ", false, true},
+      {4, " Help - Creditor Name ", true, false},
+      {5, " Help - Annual Percentage Rate ", false, true},
+      {6, " Help - Starting Balance ", false, true},
+      {7, " Help - Minimum Monthly Payment ", false, true},
+      {9, " Help - Update Record ", true, true},
+      {13, " Help - Save File Name ", true, false},
   };
+  for (const tui::FieldKind kind : {tui::FieldKind::kText, tui::FieldKind::kNumber})
   for (int help_context = 0; help_context <= 255; ++help_context) {
+    SCOPED_TRACE(kind == tui::FieldKind::kText ? "text field" : "number field");
     SCOPED_TRACE(help_context);
     const char* title = nullptr;
     for (const Context& c : contexts) {
-      if (c.help_context == help_context) title = c.title;
+      const bool known = kind == tui::FieldKind::kText ? c.text : c.number;
+      if (c.help_context == help_context && known) title = c.title;
     }
     const std::string before = Page();
     if (title != nullptr) {
@@ -330,7 +334,7 @@ TEST_F(HelpScreenTest, FieldContextsOpenOnlyTheirTopics) {
       Esc();
     }
     // A context without a topic reads no key; the empty script would say if it tried.
-    EXPECT_NO_THROW(ShowFieldHelp(static_cast<uint8_t>(help_context)));
+    EXPECT_NO_THROW(ShowFieldHelp(static_cast<uint8_t>(help_context), kind));
     EXPECT_TRUE(machine.ScriptDone());
     EXPECT_TRUE(Page() == before) << Screen();
   }

@@ -10,14 +10,20 @@
 #include "tui/field_editing.h"
 #include "tui/screen.h"
 
-// Stands in for the help pages: notes each help context asked for and, as a page does, hides the
-// cursor and leaves it elsewhere, so that the editor has to put its own cursor back.
+// Stands in for the help pages: notes each help context (and the editor) asked for and, as a
+// page does, hides the cursor and leaves it elsewhere, so that the editor has to put its own
+// cursor back.
 inline std::vector<uint8_t>& HelpContextsShown() {
   static std::vector<uint8_t> shown;
   return shown;
 }
-inline void RecordHelp(uint8_t help_context) {
+inline tui::FieldKind& LastHelpKind() {
+  static tui::FieldKind kind = tui::FieldKind::kText;
+  return kind;
+}
+inline void RecordHelp(uint8_t help_context, tui::FieldKind kind) {
   HelpContextsShown().push_back(help_context);
+  LastHelpKind() = kind;
   platform::TheDisplay().SetCursorShape(0x20, 0);
   platform::TheDisplay().SetCursorPosition(1, 1);
 }

@@ -145,6 +145,7 @@ TEST_F(NumberFieldTest, HelpLeavesABlockCursorInInsertMode) {
   Script("<End><F1>");
   Then([this] {
     EXPECT_EQ(HelpContextsShown(), std::vector<uint8_t>{3});
+    EXPECT_EQ(LastHelpKind(), tui::FieldKind::kNumber);
     EXPECT_EQ(Cursor().start, 0);
     EXPECT_EQ(Cursor().column, kColumn + 3);
     EXPECT_EQ(Cursor().row, kRow);

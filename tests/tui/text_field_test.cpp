@@ -190,9 +190,11 @@ TEST_F(TextFieldTest, HelpRestoresTheCursorShapeOfTheInsertMode) {
     tui::TextFieldSpec field = Field("ABC", 12);
     field.help_context = 13;
     HelpContextsShown().clear();
+    LastHelpKind() = tui::FieldKind::kNumber;
     Script("<Right><F1>");
     Then([this, insert] {
       EXPECT_EQ(HelpContextsShown(), std::vector<uint8_t>{13});
+      EXPECT_EQ(LastHelpKind(), tui::FieldKind::kText);
       EXPECT_EQ(Cursor().start, insert ? 0 : 6);
       EXPECT_EQ(Cursor().column, kColumn + 1);
       EXPECT_EQ(Cursor().row, kRow);
