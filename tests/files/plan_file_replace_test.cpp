@@ -129,7 +129,9 @@ TEST_F(PlanFileReplaceTest, SavingOverAnExistingFile) {
     EXPECT_EQ(SavePlanFile("BUDGET.TQL", NewPlan(), &reason), c.result);
     ::umask(umask_before);
     machine.FailFileWritesAfter(SIZE_MAX, platform::kIoOk);
-    if (c.result != SaveResult::kSaved) EXPECT_EQ(reason, c.reason);
+    if (c.result != SaveResult::kSaved) {
+      EXPECT_EQ(reason, c.reason);
+    }
     EXPECT_EQ(TemporaryDirectory::Names(), c.names);
     if (c.reason == platform::kIoIsDirectory) continue;
     EXPECT_EQ(ModeOf("BUDGET.TQL"), c.mode);
