@@ -202,15 +202,21 @@ TEST(PrinterPortSpoolerJob, TheCommandsOwnOutputStaysOffTheScreen) {
   EXPECT_EQ(FileText("job.prn"), kJob);
 }
 
-TEST(PrinterPortSpoolerJob, TheCommandStartsWithBrokenPipesEndingItAsUsual) {
+TEST(PrinterPortSpoolerJob, TheCommandStartsWithBrokenPipesAndFileLimitsEndingItAsUsual) {
   TemporaryDirectory directory;
+  // As in the planner on its terminal, which ignores both.
+  const auto pipe_before = std::signal(SIGPIPE, SIG_IGN);
+  const auto file_size_before = std::signal(SIGXFSZ, SIG_IGN);
   PrinterPort port("|cat > /dev/null; grep SigIgn /proc/self/status > ignored");
   WriteText(port, "x");
   ASSERT_EQ(port.EndJob(), platform::kIoOk);
+  std::signal(SIGPIPE, pipe_before);
+  std::signal(SIGXFSZ, file_size_before);
   const std::string ignored = FileText("ignored");
   ASSERT_EQ(ignored.rfind("SigIgn:", 0), 0u) << ignored;
   const unsigned long long mask = std::stoull(ignored.substr(7), nullptr, 16);
   EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << ignored;
+  EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << ignored;
 }
 
 // The default printer: a device when there is one, else a spooler found on the search path.
