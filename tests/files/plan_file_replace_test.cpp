@@ -2,8 +2,10 @@
 // its symbolic link, its other names; a failed write leaves it whole; a leftover temporary file
 // does not stand in the way. Loading reads only ordinary files and never waits.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,47 @@ TEST_F(PlanFileReplaceTest, SavingOverAnExistingFile) {
       }
     }
   }
+}
+
+// The second name's file is written in place only after the record is safe elsewhere: when
+// that write fails, the save fails and the whole new record is still in the temporary file.
+TEST_F(PlanFileReplaceTest, AFailedWriteInPlaceLeavesTheNewRecordBesideIt) {
+  TemporaryDirectory::WriteBytes("BUDGET.TQL", BytesOf(plan_fixtures::SamplePlan()));
+  fs::create_hard_link("BUDGET.TQL", "COPY.TQL");
+  machine.FailFileWritesAfter(kPlanRecordSize + 100, platform::kIoDiskFull);
+  int reason = platform::kIoOk;
+  EXPECT_EQ(SavePlanFile("BUDGET.TQL", NewPlan(), &reason), SaveResult::kWriteFailed);
+  EXPECT_EQ(reason, platform::kIoDiskFull);
+  EXPECT_EQ(TemporaryDirectory::ReadBytes(".BUDGET.TQL.new"), BytesOf(NewPlan()));
+  EXPECT_EQ(fs::hard_link_count("BUDGET.TQL"), 2u);
+}
+
+// A pipe without a writer in a plan file's place: opening it for reading would wait for ever.
+// The load runs in a child process so that a wait shows as a failure instead of a hang.
+TEST_F(PlanFileReplaceTest, APipeWithoutAWriterIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo("PIPE.TQL", 0600), 0);
+  int done[2];
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    Plan plan;
+    const char result = LoadPlanFile("PIPE.TQL", plan) == LoadResult::kNotOpened ? 'y' : 'n';
+    [[maybe_unused]] const ssize_t n = ::write(done[1], &result, 1);
+    ::_exit(0);
+  }
+  ::close(done[1]);
+  pollfd answer{done[0], POLLIN, 0};
+  const bool answered = ::poll(&answer, 1, 5000) == 1;
+  char result = 0;
+  if (answered) {
+    EXPECT_EQ(::read(done[0], &result, 1), 1);
+  } else {
+    ::kill(child, SIGKILL);
+  }
+  ::waitpid(child, nullptr, 0);
+  ::close(done[0]);
+  EXPECT_TRUE(answered) << "the open waited for a writer";
+  EXPECT_EQ(result, 'y');
 }
 
 TEST_F(PlanFileReplaceTest, AWriteBeyondTheFileSizeLimitFailsAndKeepsTheOldPlan) {
