@@ -1,5 +1,6 @@
-// What the kernel tells about a running program: the CPU time it has used and how often it went
-// to sleep of its own accord. Read from /proc, so the program needs no help of its own.
+// What the kernel tells about a running program: its state, the CPU time it has used and how
+// often it went to sleep of its own accord. Read from /proc, so the program needs no help of its
+// own.
 #pragma once
 
 #include <sys/types.h>
@@ -8,6 +9,22 @@
 #include <string>
 
 namespace e2e {
+
+// The state letter of a process in /proc: 'T' when stopped, 'Z' when it has ended but not been
+// waited for, '?' when it is gone.
+inline char ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t end_of_name = line.rfind(')');
+  return end_of_name == std::string::npos || end_of_name + 2 >= line.size() ? '?'
+                                                                            : line[end_of_name + 2];
+}
+
+inline bool ProcessEnded(pid_t pid) {
+  const char state = ProcessState(pid);
+  return state == 'Z' || state == 'X' || state == '?';
+}
 
 // CPU time the process has used, in nanoseconds (scheduler statistics, not clock ticks); -1 when
 // the process is gone.

@@ -8,24 +8,15 @@
 
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "e2e/planner_fixture.h"
+#include "e2e/process_figures.h"
 
 namespace {
 
 using e2e::Colour;
-
-// The state letter of a process in /proc: 'T' when stopped.
-char ProcessState(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const std::size_t end_of_name = line.rfind(')');
-  return end_of_name == std::string::npos || end_of_name + 2 >= line.size() ? '?'
-                                                                            : line[end_of_name + 2];
-}
+using e2e::ProcessState;
 
 class EndingSignalTest : public e2e::PlannerTerminalTest,
                          public ::testing::WithParamInterface<int> {};

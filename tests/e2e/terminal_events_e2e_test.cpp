@@ -2,10 +2,12 @@
 // window resized while it is large enough, and the line hung up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
 #include "e2e/planner_fixture.h"
+#include "e2e/process_figures.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ TEST_F(TerminalEventsTest, AResizeBetweenTwoLargeSizesRedrawsTheWholeScreen) {
 }
 
 // Whether the hang-up signal ends it or, ignored, its next read finds the line gone, the
-// program ends instead of spinning on a terminal that answers every read at once.
+// program ends at once instead of spinning on a terminal that answers every wait at once.
 TEST_F(TerminalEventsTest, AHangUpEndsTheProgram) {
   const struct {
     const char* what;
@@ -68,8 +70,21 @@ TEST_F(TerminalEventsTest, AHangUpEndsTheProgram) {
                             1000);
     }
     ASSERT_TRUE(menu) << c.what << line.Dump();
+    // Just after the clock's tick the program has a whole second with nothing to write, so only
+    // noticing the hang-up where it waits for keys can end it at once.
+    const std::string time = line.TextAt(70, 2, 8);
+    ASSERT_TRUE(line.WaitUntil([&] { return line.TextAt(70, 2, 8) != time; }, 1500)) << c.what;
+    const pid_t program = line.ProgramPid();
+    const long long cpu_before = e2e::CpuNanoseconds(program);
+    long long cpu_last = cpu_before;
     line.HangUp();
+    EXPECT_TRUE(line.WaitUntil([&] {
+      if (e2e::ProcessEnded(program)) return true;
+      cpu_last = std::max(cpu_last, e2e::CpuNanoseconds(program));
+      return false;
+    })) << c.what << ": the program is still running";
     EXPECT_EQ(line.WaitForExit(), c.exit_status) << c.what;
+    EXPECT_LT((cpu_last - cpu_before) / 1e6, 50.0) << c.what << ": ms of CPU until it ended";
   }
 }
 
