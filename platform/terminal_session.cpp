@@ -37,9 +37,9 @@ constexpr int kWatchedSignals[] = {
     SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGSYS, SIGTRAP, SIGPOLL,
     SIGSTKFLT, SIGPWR,  SIGTSTP, SIGCONT, SIGWINCH};
 // Ignored while the program holds the terminal: a write past the file-size limit then fails
-// with an error the save reports instead of ending the program, and a closed pipe is an error
-// of the write to it.
-constexpr int kIgnoredSignals[] = {SIGXFSZ, SIGPIPE};
+// with an error the save reports instead of ending the program. (SIGPIPE is ignored for the
+// whole run by the printer port, whose pipe to a spooler is the one that can break.)
+constexpr int kIgnoredSignals[] = {SIGXFSZ};
 
 bool Watched(int signal_number) {
   if (signal_number >= SIGRTMIN && signal_number <= SIGRTMAX) return true;

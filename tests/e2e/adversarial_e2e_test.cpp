@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -79,6 +80,20 @@ TEST_F(AdversarialTest, ASaveBeyondTheFileSizeLimitFailsWithAMessage) {
   terminal.Send(e2e::xterm::kEsc);
   ASSERT_TRUE(BackAtTheMenu()) << terminal.Dump();
   terminal.Send("9");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ExpectTerminalGivenBack();
+}
+
+// A broken pipe and a file-size limit are errors of the write that met them; their signals
+// sent from outside leave the program running.
+TEST_F(AdversarialTest, BrokenPipeAndFileSizeSignalsAreIgnored) {
+  ASSERT_TRUE(StartPlanner());
+  ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
+  terminal.Signal(SIGPIPE);
+  terminal.Signal(SIGXFSZ);
+  terminal.Send("q");  // moves the bar: the program still reads its keys
+  ASSERT_TRUE(terminal.WaitUntil([&] { return BarOn(9); })) << terminal.Dump();
+  terminal.Send("\r");
   EXPECT_EQ(terminal.WaitForExit(), 0);
   ExpectTerminalGivenBack();
 }
