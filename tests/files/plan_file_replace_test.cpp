@@ -193,6 +193,17 @@ TEST_F(PlanFileReplaceTest, APipeWithoutAWriterIsRefusedAtOnce) {
   EXPECT_EQ(result, 'y');
 }
 
+// Only a privileged user can give a file away; the save then keeps its owner and group too.
+TEST_F(PlanFileReplaceTest, OwnerAndGroupAreKeptWhereTheSystemAllows) {
+  TemporaryDirectory::WriteBytes("BUDGET.TQL", BytesOf(plan_fixtures::SamplePlan()));
+  if (::chown("BUDGET.TQL", 1234, 5678) != 0) GTEST_SKIP() << "files cannot be given away here";
+  ASSERT_EQ(SavePlanFile("BUDGET.TQL", NewPlan()), SaveResult::kSaved);
+  struct stat info {};
+  ASSERT_EQ(::stat("BUDGET.TQL", &info), 0);
+  EXPECT_EQ(info.st_uid, 1234u);
+  EXPECT_EQ(info.st_gid, 5678u);
+}
+
 TEST_F(PlanFileReplaceTest, AWriteBeyondTheFileSizeLimitFailsAndKeepsTheOldPlan) {
   const std::vector<uint8_t> old_bytes = BytesOf(plan_fixtures::SamplePlan());
   TemporaryDirectory::WriteBytes("BUDGET.TQL", old_bytes);
