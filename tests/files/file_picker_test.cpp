@@ -90,6 +90,16 @@ TEST_F(FilePickerTest, NoFilesFoundWaitsForEscOnly) {
   EXPECT_TRUE(machine.ScriptDone());
 }
 
+TEST_F(FilePickerTest, ADirectoryThatCannotBeReadListsNoFiles) {
+  MakeFiles({"PLAN.TQL"});
+  machine.FailFileCall(platform::FileCall::kScan, platform::kIoAccessDenied);
+  Then([this] {
+    EXPECT_EQ(TextAt(22, 12, 37), " No files found.  Press <Escape> key ") << Screen();
+  });
+  Esc();
+  EXPECT_EQ(PickFile("*.TQL"), "");
+}
+
 TEST_F(FilePickerTest, EscReturnsNothingAndOneFileStaysPut) {
   MakeFiles({"ONLY.TQL"});
   for (uint8_t scan : {keys::kLeft, keys::kRight, keys::kUp, keys::kDown, keys::kPgUp,
