@@ -11,10 +11,9 @@
 
 #include "plan/plan.h"
 #include "platform/headless_backend.h"
-#include "platform/memory.h"
-#include "platform/text_window.h"
 #include "reports/printer_settings.h"
 #include "reports/report_sink.h"
+#include "shell/program_state.h"
 #include "tui/windows.h"
 
 namespace report_test {
@@ -57,16 +56,16 @@ class ReportTest : public ::testing::Test {
  protected:
   ReportTest() {
     platform::Install(&machine);
-    platform::ResetTextWindow();
-    platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
-    ResetReportState();
+    ResetProgramState();
     ResetPrinterSettings();
-    ThePlan() = Plan();
-    TheResults() = Results();
     ThePlan().StartMonth = 1;
     machine.SetNow({2027, 3, 7, 10, 0, 0});
   }
   ~ReportTest() override { platform::Install(nullptr); }
+  void TearDown() override {
+    EXPECT_EQ(machine.CheckpointsLeft(), 0u)
+        << "the program never asked for a key where the script checks the screen";
+  }
 
   // Adds a creditor row; returns its row number.
   int AddCreditor(const std::string& name, Money apr, Money balance, Money minimum) {
