@@ -59,6 +59,7 @@ if(manual_pages)
   install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/changelog.gz
+              ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallEnd.cmake)
 

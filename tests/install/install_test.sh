@@ -53,6 +53,7 @@ usr/local/share/doc
 usr/local/share/doc/thornquillet
 usr/local/share/doc/thornquillet/README.md
 usr/local/share/doc/thornquillet/changelog.gz
+usr/local/share/doc/thornquillet/copyright
 usr/local/share/man
 usr/local/share/man/man1
 usr/local/share/man/man1/intro.1thornquillet.gz
