@@ -17,7 +17,7 @@ void ApplyOverrides(const PlanOverrides& overrides, Plan& plan) {
 // The name as given, or, for a name without a directory, the file whose name differs from it
 // only in case: the planner treats BUDGET.TQL and budget.tql as one plan file.
 std::string FileToOpen(const std::string& file_name) {
-  if (platform::Machine().FileExists(file_name) || file_name.find('/') != std::string::npos) {
+  if (platform::TheFiles().FileExists(file_name) || file_name.find('/') != std::string::npos) {
     return file_name;
   }
   const std::string existing = FindExistingFile(file_name);
@@ -34,7 +34,7 @@ bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& override
       break;
     case LoadResult::kNotOpened:
       error = file_name +
-              (platform::Machine().FileExists(path) ? ": cannot be opened" : ": no such file");
+              (platform::TheFiles().FileExists(path) ? ": cannot be opened" : ": no such file");
       return false;
     case LoadResult::kNotPlanFile:
       error = file_name + ": not a valid TQL data file";

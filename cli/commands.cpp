@@ -22,7 +22,7 @@ namespace {
 const char* const kProgramName = "planner: ";
 
 PlanCalendar CalendarOf(const Plan& plan) {
-  return PlanCalendar{FirstPlanYear(platform::Machine().Now(), plan.StartMonth)};
+  return PlanCalendar{FirstPlanYear(platform::TheClock().Now(), plan.StartMonth)};
 }
 
 // The report store's lines for the plan, computed into the planner's own plan and results,
@@ -57,14 +57,14 @@ int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
 // Writes the whole text to a new file of that name; a file that could not be written whole
 // is removed again rather than left half-written.
 bool WriteWholeFile(const std::string& name, const std::string& text) {
-  platform::Backend& machine = platform::Machine();
+  platform::Files& files = platform::TheFiles();
   int handle = 0;
-  if (machine.CreateFile(name, handle) != platform::kIoOk) return false;
+  if (files.CreateFile(name, handle) != platform::kIoOk) return false;
   const int written =
-      machine.WriteFile(handle, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  const int closed = machine.CloseFile(handle);
+      files.WriteFile(handle, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  const int closed = files.CloseFile(handle);
   if (written == platform::kIoOk && closed == platform::kIoOk) return true;
-  machine.DeleteFile(name);
+  files.DeleteFile(name);
   return false;
 }
 

@@ -58,10 +58,10 @@ bool InsertEntry(FileList& list, std::string_view real_name) {
 
 FileList ScanDirectory(std::string_view pattern) {
   FileList list;
-  platform::Backend& machine = platform::Machine();
+  platform::Files& files = platform::TheFiles();
   platform::FoundFile found;
-  for (bool more = machine.FindFirst(std::string(pattern), found); more;
-       more = machine.FindNext(found)) {
+  for (bool more = files.FindFirst(std::string(pattern), found); more;
+       more = files.FindNext(found)) {
     // Longer names could be neither shown whole in a grid cell nor saved back under their own
     // name (the plan keeps 8 characters of it), so only 8.3 names are offered.
     if (!FitsShortName(found.name)) continue;

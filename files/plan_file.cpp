@@ -99,8 +99,8 @@ LoadResult LoadPlanFile(const std::string& file_name, Plan& plan, int* reason) {
 }
 
 std::string FindExistingFile(const std::string& name) {
-  platform::Backend& machine = platform::Machine();
-  if (machine.FileExists(name)) return name;
+  platform::Files& files = platform::TheFiles();
+  if (files.FileExists(name)) return name;
   platform::FoundFile found;
-  return machine.FindFirst(name, found) ? found.name : "";
+  return files.FindFirst(name, found) ? found.name : "";
 }

@@ -8,7 +8,7 @@ void ResetPlan() {
   Plan& plan = ThePlan();
   plan.LiquidationPlan = 1;
   plan.PayoffStrategy = kHighestRate;
-  const int month = platform::Machine().Now().month;
+  const int month = platform::TheClock().Now().month;
   plan.StartMonth = static_cast<uint8_t>(month == 12 ? 1 : month + 1);
   plan.PledgeMoney = 0;
   for (int row = 1; row <= kMaxCreditors; ++row) plan.Creditors[row] = Creditor{};

@@ -5,10 +5,10 @@
 
 namespace platform {
 namespace {
-Backend* installed = nullptr;
-}  // namespace
 
-Backend& Machine() {
+Backend* installed = nullptr;
+
+Backend& Installed() {
   if (installed == nullptr) {
     std::fputs("thornquillet: no machine backend installed\n", stderr);
     std::abort();
@@ -16,13 +16,15 @@ Backend& Machine() {
   return *installed;
 }
 
+}  // namespace
+
 void Install(Backend* backend) { installed = backend; }
 
-Display& TheDisplay() { return Machine(); }
-Keyboard& TheKeyboard() { return Machine(); }
-ClockAndSound& TheClock() { return Machine(); }
-Printer& ThePrinter() { return Machine(); }
-Files& TheFiles() { return Machine(); }
+Display& TheDisplay() { return Installed(); }
+Keyboard& TheKeyboard() { return Installed(); }
+ClockAndSound& TheClock() { return Installed(); }
+Printer& ThePrinter() { return Installed(); }
+Files& TheFiles() { return Installed(); }
 
 void Display::SetCursorShape(uint8_t start_line, uint8_t end_line) {
   cursor_.start_line = start_line;

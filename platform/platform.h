@@ -217,9 +217,8 @@ class Backend : public Display,
   virtual ~Backend() = default;
 };
 
-// The backend in use. Exactly one is installed for the life of a program or test; Machine()
-// gives all of it, the others one concern each.
-Backend& Machine();
+// The backend in use. Exactly one is installed for the life of a program or test; code asks
+// for the one concern it needs.
 void Install(Backend* backend);
 Display& TheDisplay();
 Keyboard& TheKeyboard();

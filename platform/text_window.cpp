@@ -31,7 +31,7 @@ void SetTextWindow(int left, int top, int right, int bottom) {
   s.top = top;
   s.right = right;
   s.bottom = bottom;
-  Machine().SetCursorPosition(left, top);
+  TheDisplay().SetCursorPosition(left, top);
 }
 
 void SetTextWindowCorners(uint16_t window_min, uint16_t window_max) {
@@ -47,7 +47,7 @@ void SetTextAttr(uint8_t attribute) { State().attribute = attribute; }
 
 void ClearTextWindow() {
   const TextWindowState& s = State();
-  uint8_t* page = Machine().Page();
+  uint8_t* page = TheDisplay().Page();
   for (int row = s.top; row <= s.bottom; ++row) {
     for (int column = s.left; column <= s.right; ++column) {
       uint8_t* cell = page + CellOffset(column, row);
@@ -55,18 +55,18 @@ void ClearTextWindow() {
       cell[1] = s.attribute;
     }
   }
-  Machine().SetCursorPosition(s.left, s.top);
+  TheDisplay().SetCursorPosition(s.left, s.top);
 }
 
 int WhereX() {
   int column = 1, row = 1;
-  Machine().CursorPosition(column, row);
+  TheDisplay().CursorPosition(column, row);
   return column - State().left + 1;
 }
 
 int WhereY() {
   int column = 1, row = 1;
-  Machine().CursorPosition(column, row);
+  TheDisplay().CursorPosition(column, row);
   return row - State().top + 1;
 }
 
@@ -75,7 +75,7 @@ void GotoXY(int x, int y) {
   const int column = s.left + x - 1;
   const int row = s.top + y - 1;
   if (x < 1 || y < 1 || column > s.right || row > s.bottom) return;
-  Machine().SetCursorPosition(column, row);
+  TheDisplay().SetCursorPosition(column, row);
 }
 
 void ResetTextWindow() {

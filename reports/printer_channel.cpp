@@ -2,10 +2,10 @@
 
 #include "platform/platform.h"
 
-void OpenPrinterChannel() { platform::Machine().OpenPrinter(); }
+void OpenPrinterChannel() { platform::ThePrinter().OpenPrinter(); }
 
 int PrinterChannelWrite(const uint8_t* bytes, std::size_t count) {
-  return platform::Machine().PrinterWrite(bytes, count);
+  return platform::ThePrinter().PrinterWrite(bytes, count);
 }
 
-int EndPrintJob() { return platform::Machine().EndPrintJob(); }
+int EndPrintJob() { return platform::ThePrinter().EndPrintJob(); }

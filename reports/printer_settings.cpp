@@ -59,18 +59,18 @@ void ResetPrinterSettings() { Settings() = DefaultPrinterSettings(); }
 
 int LoadPrinterSettings() {
   ResetPrinterSettings();
-  platform::Backend& machine = platform::Machine();
+  platform::Files& files = platform::TheFiles();
   int handle = 0;
   // A folder of that name cannot be opened as a file: the defaults, as for a missing file.
-  if (!machine.FileExists(kPrinterConfigFileName) ||
-      machine.OpenFile(kPrinterConfigFileName, handle) != platform::kIoOk) {
+  if (!files.FileExists(kPrinterConfigFileName) ||
+      files.OpenFile(kPrinterConfigFileName, handle) != platform::kIoOk) {
     return platform::kIoOk;
   }
   PrinterConfigRecord record{};
   std::size_t got = 0;
-  int result = machine.ReadFile(handle, record.data(), record.size(), got);
+  int result = files.ReadFile(handle, record.data(), record.size(), got);
   if (result == platform::kIoOk && got < record.size()) result = platform::kIoReadError;
-  const int closed = machine.CloseFile(handle);
+  const int closed = files.CloseFile(handle);
   if (result == platform::kIoOk) result = closed;
   if (result == platform::kIoOk) Settings() = DecodePrinterConfig(record);
   return result;

@@ -13,7 +13,7 @@ int RunIntro() {
   ShowTitlePicture();
   // Unlike the planner, a key typed ahead is kept, so it ends the title at once.
   AnimateTitleUntilKey();
-  platform::Machine().Delay(kTitleStepMilliseconds);
+  platform::TheClock().Delay(kTitleStepMilliseconds);
   platform::SetTextAttr(start_attribute);
   platform::ClearTextWindow();
   tui::CursorNormal();

@@ -30,24 +30,23 @@ void ShowTitlePicture() {
   tui::CursorHide();
   platform::SetTextAttr(kTitleScreenAttribute);
   platform::ClearTextWindow();
-  DecodeScreenImage(kTitlePicture, platform::Machine().Page(), 1, kPictureRow);
+  DecodeScreenImage(kTitlePicture, platform::TheDisplay().Page(), 1, kPictureRow);
   tui::WriteAt(53, 25, 7, 0, kPressAnyKey);
 }
 
 void AnimateTitleUntilKey() {
   static const std::vector<TitleStep> cycle =
       TitleCycle(kFirstLineSlots, kLetterSlotCount - kFirstLineSlots - 1);
-  platform::Backend& machine = platform::Machine();
   do {
     for (const TitleStep& step : cycle) {
-      if (machine.KeyWaiting()) break;
+      if (platform::TheKeyboard().KeyWaiting()) break;
       const LetterSlot& slot = kLetterSlots[step.slot];
       // Frame images go to the colour page whatever the display; here there is one page.
-      DecodeScreenImage(step.white ? slot.white : slot.light_red, machine.Page(), slot.column,
+      DecodeScreenImage(step.white ? slot.white : slot.light_red, platform::TheDisplay().Page(), slot.column,
                         slot.row);
-      machine.Delay(kTitleStepMilliseconds);
+      platform::TheClock().Delay(kTitleStepMilliseconds);
     }
-  } while (!machine.KeyWaiting());
+  } while (!platform::TheKeyboard().KeyWaiting());
 }
 
 void TitleAnimation() {

@@ -21,7 +21,7 @@ void SetFieldHelp(FieldHelp show_help) { field_help = show_help; }
 FieldEditing::FieldEditing(const FieldPlacement& placement, std::string text)
     : placement_(placement), text_(std::move(text)) {
   if (text_.size() > kMaxFieldText) text_.resize(kMaxFieldText);
-  insert_mode_ = (platform::Machine().KeyboardFlags() & platform::kInsertFlag) != 0;
+  insert_mode_ = (platform::TheKeyboard().KeyboardFlags() & platform::kInsertFlag) != 0;
   ShowCursorShape();
   entry_text_ = text_;
   Redraw();
@@ -176,7 +176,7 @@ void FieldEditing::Redraw() const {
 }
 
 void FieldEditing::PlaceCursor() const {
-  platform::Machine().SetCursorPosition(placement_.column + position_ - 1, placement_.row);
+  platform::TheDisplay().SetCursorPosition(placement_.column + position_ - 1, placement_.row);
 }
 
 void FieldEditing::MoveTo(int position) {

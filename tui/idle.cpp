@@ -38,7 +38,7 @@ constexpr int kDateColumn = 3;
 constexpr int kStatusLineForeground = 14, kStatusLineBackground = 1;  // yellow on blue
 
 uint8_t* BottomCell(int column) {
-  return platform::Machine().Page() + platform::CellOffset(column, kIndicatorRow);
+  return platform::TheDisplay().Page() + platform::CellOffset(column, kIndicatorRow);
 }
 
 void ShowIndicator(const Indicator& indicator) {
@@ -111,25 +111,24 @@ const IdleState& TheIdleState() { return state; }
 void KeyboardModuleStartup() {
   ResetIdleState();
   state.started = true;
-  if (platform::Machine().ProgramPath().find(kStatusLinePathMark) != std::string::npos) {
+  if (platform::TheFiles().ProgramPath().find(kStatusLinePathMark) != std::string::npos) {
     state.layout = ClockLayout::kStatusLine;
   }
 }
 
 void IdleUpdate() {
   if (!state.started) return;
-  platform::Backend& machine = platform::Machine();
   const ClockPlace place = PlaceOf(state.layout);
   int foreground = kStatusLineForeground, background = kStatusLineBackground;
   if (state.layout == ClockLayout::kFrame) {
     // The frame's clock field decides the colours, whatever has painted it since.
     const uint8_t attribute =
-        machine.Page()[platform::CellOffset(place.time_column, place.row) + 1];
+        platform::TheDisplay().Page()[platform::CellOffset(place.time_column, place.row) + 1];
     foreground = attribute & 15;
     background = attribute >> 4;
   }
-  UpdateIndicators(machine.KeyboardFlags());
-  const platform::DateTime now = machine.Now();
+  UpdateIndicators(platform::TheKeyboard().KeyboardFlags());
+  const platform::DateTime now = platform::TheClock().Now();
   ShowTime(now, place, foreground, background);
   if (place.shows_date) ShowDate(now, foreground, background);
 }
@@ -137,7 +136,7 @@ void IdleUpdate() {
 int IdleSleepMilliseconds() {
   // A little past the boundary, so the clock read on waking is already in the new second.
   constexpr int kPastTheSecond = 2;
-  return 1000 - platform::Machine().Now().millisecond + kPastTheSecond;
+  return 1000 - platform::TheClock().Now().millisecond + kPastTheSecond;
 }
 
 std::string ClockText(int hour, int minute, int second) {

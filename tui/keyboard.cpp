@@ -7,24 +7,24 @@
 namespace tui {
 
 void ReadKeyCode(uint8_t& character, uint8_t& scan, uint8_t no_idle) {
-  platform::Backend& machine = platform::Machine();
+  platform::Keyboard& keyboard = platform::TheKeyboard();
   // Every call makes at least one idle pass, also when the key was typed ahead, so the clock
   // and indicators are never left stale by fast typing; between passes the wait sleeps on the
   // input until the clock's next second instead of spinning. Without the refresh nothing is
   // due, so it sleeps until a key comes.
   for (;;) {
     if (no_idle == 0) IdleUpdate();
-    if (machine.KeyWaiting()) break;
-    machine.WaitForInput(no_idle == 0 ? IdleSleepMilliseconds() : -1);
+    if (keyboard.KeyWaiting()) break;
+    keyboard.WaitForInput(no_idle == 0 ? IdleSleepMilliseconds() : -1);
   }
-  const platform::KeyCode key = machine.ReadKey();
+  const platform::KeyCode key = keyboard.ReadKey();
   character = key.character;
   scan = key.scan;
 }
 
 void FlushKeyboard() {
-  platform::Backend& machine = platform::Machine();
-  while (machine.KeyWaiting()) machine.ReadKey();
+  platform::Keyboard& keyboard = platform::TheKeyboard();
+  while (keyboard.KeyWaiting()) keyboard.ReadKey();
 }
 
 }  // namespace tui

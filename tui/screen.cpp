@@ -13,7 +13,7 @@ int ValidColumn(int column) { return (column < 1 || column > platform::kColumns)
 int ValidRow(int row) { return (row < 1 || row > platform::kRows) ? 1 : row; }
 
 uint8_t* Cell(int column, int row) {
-  return platform::Machine().Page() + platform::CellOffset(column, row);
+  return platform::TheDisplay().Page() + platform::CellOffset(column, row);
 }
 
 uint8_t Attribute(int foreground, int background) {
@@ -33,7 +33,7 @@ void Store(int column, int row, uint8_t attribute, std::string_view text) {
 }  // namespace
 
 uint16_t VideoSegment() {
-  return platform::Machine().VideoMode() == platform::kMonochromeMode ? kMonochromeSegment
+  return platform::TheDisplay().VideoMode() == platform::kMonochromeMode ? kMonochromeSegment
                                                                         : kColourSegment;
 }
 
@@ -41,15 +41,15 @@ bool IsMonochrome() { return VideoSegment() == kMonochromeSegment; }
 
 void CursorNormal() {
   if (IsMonochrome()) {
-    platform::Machine().SetCursorShape(12, 13);
+    platform::TheDisplay().SetCursorShape(12, 13);
   } else {
-    platform::Machine().SetCursorShape(6, 7);
+    platform::TheDisplay().SetCursorShape(6, 7);
   }
 }
 
-void CursorBlock() { platform::Machine().SetCursorShape(0, IsMonochrome() ? 13 : 7); }
+void CursorBlock() { platform::TheDisplay().SetCursorShape(0, IsMonochrome() ? 13 : 7); }
 
-void CursorHide() { platform::Machine().SetCursorShape(0x20, 0); }
+void CursorHide() { platform::TheDisplay().SetCursorShape(0x20, 0); }
 
 void WriteAt(int column, int row, int foreground, int background, std::string_view text) {
   text = text.substr(0, kMaxText);
@@ -84,24 +84,22 @@ void PaintNormal(int column, int row, uint16_t count) { PaintAttr(column, row, 7
 void PaintReverse(int column, int row, uint16_t count) { PaintAttr(column, row, 0, 7, count); }
 
 void Beep(int hertz, int milliseconds, int pause_milliseconds) {
-  platform::Backend& machine = platform::Machine();
-  machine.Sound(hertz);
-  machine.Delay(milliseconds);
-  machine.NoSound();
-  if (pause_milliseconds > 0) machine.Delay(pause_milliseconds);
+  platform::TheClock().Sound(hertz);
+  platform::TheClock().Delay(milliseconds);
+  platform::TheClock().NoSound();
+  if (pause_milliseconds > 0) platform::TheClock().Delay(pause_milliseconds);
 }
 
 // A paste can bring hundreds of refused characters at once; waiting out each tone would hold
 // the keys behind them for seconds. With keys already waiting the bell rings and the next key
 // is taken at once.
 void RefuseBeep() {
-  platform::Backend& machine = platform::Machine();
-  if (!machine.KeyWaiting()) {
+  if (!platform::TheKeyboard().KeyWaiting()) {
     Beep(1100, 15);
     return;
   }
-  machine.Sound(1100);
-  machine.NoSound();
+  platform::TheClock().Sound(1100);
+  platform::TheClock().NoSound();
 }
 
 void AlertBeeps() {
