@@ -11,8 +11,9 @@
 
 #include "engine/accelerated_plan.h"
 #include "engine/engine_progress.h"
-#include "plan/money.h"
 #include "engine/normal_profile.h"
+#include "plan/finance_charge.h"
+#include "plan/money.h"
 #include "plan/plan.h"
 
 namespace {
@@ -34,7 +35,7 @@ Plan WorstCasePlan() {
     creditor.CreditorName = "Creditor " + std::to_string(row);
     creditor.APR = 5 + (row * 37) % 95;
     creditor.Balance = 99999.99 - row * 2711.13;
-    const Money finance_charge = RoundToCents(creditor.APR * creditor.Balance / 1200);
+    const Money finance_charge = FinanceCharge(creditor);
     creditor.MinimumPayment =
         row % 3 == 0 ? finance_charge + 0.01 : RoundToCents(finance_charge * 1.2 + 15);
   }
