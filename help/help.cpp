@@ -49,46 +49,32 @@ void WritePageOfTwo(const HelpPageText& page, const char* indicator) {
   WritePage(page);
 }
 
-// Closes on any key with a character; function keys, arrows and the page keys do nothing.
-void ShowOnePageTopic(const HelpTopicText& topic) {
-  OpenHelpWindow(topic);
-  WritePage(*topic.page);
-  uint8_t character = 0, scan = 0;
-  do {
-    tui::ReadKeyCode(character, scan, 0);
-  } while (character == 0);
-  tui::CloseWindow(state.window);
-}
+}  // namespace
 
-// PgDn turns to the field's keys, PgUp back; any key with a character closes from either page.
-void ShowTwoPageTopic(const HelpTopicText& topic) {
-  OpenHelpWindow(topic);
-  WritePageOfTwo(*topic.page, "PgDn");
+// Any key with a character closes the topic; function keys, arrows and the page keys do
+// nothing, except that PgDn turns a field's topic to its editing keys and PgUp back.
+void ShowHelp(HelpTopic topic) {
+  const HelpTopicText& text = TopicText(topic);
+  OpenHelpWindow(text);
+  if (text.key_page == nullptr) {
+    WritePage(*text.page);
+  } else {
+    WritePageOfTwo(*text.page, "PgDn");
+  }
   bool on_key_page = false;
   for (;;) {
     uint8_t character = 0, scan = 0;
     tui::ReadKeyCode(character, scan, 0);
     if (character != 0) break;
-    if (scan == keys::kPgDn && !on_key_page) {
-      WritePageOfTwo(*topic.key_page, "PgUp");
+    if (scan == keys::kPgDn && text.key_page != nullptr && !on_key_page) {
+      WritePageOfTwo(*text.key_page, "PgUp");
       on_key_page = true;
     } else if (scan == keys::kPgUp && on_key_page) {
-      WritePageOfTwo(*topic.page, "PgDn");
+      WritePageOfTwo(*text.page, "PgDn");
       on_key_page = false;
     }
   }
   tui::CloseWindow(state.window);
-}
-
-}  // namespace
-
-void ShowHelp(HelpTopic topic) {
-  const HelpTopicText& text = TopicText(topic);
-  if (text.key_page == nullptr) {
-    ShowOnePageTopic(text);
-  } else {
-    ShowTwoPageTopic(text);
-  }
 }
 
 void ShowFieldHelp(uint8_t help_context, tui::FieldKind kind) {

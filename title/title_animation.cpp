@@ -42,8 +42,8 @@ void AnimateTitleUntilKey() {
       if (platform::TheKeyboard().KeyWaiting()) break;
       const LetterSlot& slot = kLetterSlots[step.slot];
       // Frame images go to the colour page whatever the display; here there is one page.
-      DecodeScreenImage(step.white ? slot.white : slot.light_red, platform::TheDisplay().Page(), slot.column,
-                        slot.row);
+      DecodeScreenImage(step.white ? slot.white : slot.light_red, platform::TheDisplay().Page(),
+                        slot.column, slot.row);
       platform::TheClock().Delay(kTitleStepMilliseconds);
     }
   } while (!platform::TheKeyboard().KeyWaiting());

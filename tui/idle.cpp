@@ -21,10 +21,17 @@ struct Indicator {
   int column;
   uint8_t lock_bit;
   bool IdleState::*shown;
+
+  bool Covers(int cell_column) const {
+    return cell_column >= column && cell_column < column + static_cast<int>(text.size());
+  }
 };
-constexpr Indicator kInsert{" Ins ", 67, platform::kInsertFlag, &IdleState::insert_shown};
-constexpr Indicator kCaps{" Caps ", 71, platform::kCapsLockFlag, &IdleState::caps_shown};
-constexpr Indicator kNum{" Num ", 76, platform::kNumLockFlag, &IdleState::num_shown};
+// Neighbours share their edge cells; switched on or off in this order.
+constexpr Indicator kIndicators[] = {
+    {" Ins ", 67, platform::kInsertFlag, &IdleState::insert_shown},
+    {" Caps ", 71, platform::kCapsLockFlag, &IdleState::caps_shown},
+    {" Num ", 76, platform::kNumLockFlag, &IdleState::num_shown},
+};
 
 // Where the clock goes in each layout.
 struct ClockPlace {
@@ -50,43 +57,38 @@ void ShowIndicator(const Indicator& indicator) {
   state.*indicator.shown = true;
 }
 
-// Puts back the first-pass copy of the bottom-row cells from `first` to `last`.
-void RestoreCells(int first, int last) {
-  std::memcpy(BottomCell(first), &state.saved_cells[(first - kIndicatorsLeft) * 2],
-              static_cast<std::size_t>(last - first + 1) * 2);
+bool CoveredByShownIndicator(int column) {
+  for (const Indicator& indicator : kIndicators) {
+    if (state.*indicator.shown && indicator.Covers(column)) return true;
+  }
+  return false;
 }
 
-void SaveCells() {
-  std::memcpy(state.saved_cells.data(), BottomCell(kIndicatorsLeft), state.saved_cells.size());
-}
-
-// Switches one indicator on or off as its lock bit says; `restore` puts back the cells that
-// switching it off uncovers, which depend on the neighbours sharing its edge cells.
-template <typename Restore>
-void FollowLock(const Indicator& indicator, uint8_t flags, Restore restore) {
-  const bool on = (flags & indicator.lock_bit) != 0;
-  if (on && !(state.*indicator.shown)) {
-    ShowIndicator(indicator);
-  } else if (!on && state.*indicator.shown) {
-    state.*indicator.shown = false;
-    restore();
+// Puts back the first-pass copy of the cells the indicator uncovers; an edge cell a shown
+// neighbour shares stays the neighbour's.
+void HideIndicator(const Indicator& indicator) {
+  state.*indicator.shown = false;
+  for (int column = indicator.column; indicator.Covers(column); ++column) {
+    if (!CoveredByShownIndicator(column)) {
+      std::memcpy(BottomCell(column), &state.saved_cells[(column - kIndicatorsLeft) * 2], 2);
+    }
   }
 }
 
 void UpdateIndicators(uint8_t flags) {
   if (!state.indicators_initialised) {
-    SaveCells();
+    std::memcpy(state.saved_cells.data(), BottomCell(kIndicatorsLeft), state.saved_cells.size());
     state.indicator_attribute = IsMonochrome() ? kMonochromeIndicator : kColourIndicator;
-    for (const Indicator* indicator : {&kInsert, &kCaps, &kNum}) {
-      if (flags & indicator->lock_bit) ShowIndicator(*indicator);
-    }
     state.indicators_initialised = true;
   }
-  FollowLock(kInsert, flags, [] { RestoreCells(67, state.caps_shown ? 70 : 71); });
-  FollowLock(kCaps, flags, [] {
-    RestoreCells(state.insert_shown ? 72 : 71, state.num_shown ? 75 : 76);
-  });
-  FollowLock(kNum, flags, [] { RestoreCells(state.caps_shown ? 77 : 76, 80); });
+  for (const Indicator& indicator : kIndicators) {
+    const bool on = (flags & indicator.lock_bit) != 0;
+    if (on && !(state.*indicator.shown)) {
+      ShowIndicator(indicator);
+    } else if (!on && state.*indicator.shown) {
+      HideIndicator(indicator);
+    }
+  }
 }
 
 void ShowTime(const platform::DateTime& now, const ClockPlace& place, int foreground,

@@ -47,7 +47,8 @@ class TitleE2eTest : public e2e::PlannerTerminalTest {
   // "H:MM:SS" or "HH:MM:SS" on the 12-hour dial, right-aligned in 8 characters.
   static bool LooksLikeTime(const std::string& text) {
     int hour = 0, minute = 0, second = 0;
-    return text.size() == 8 && std::sscanf(text.c_str(), "%2d:%2d:%2d", &hour, &minute, &second) == 3 &&
+    return text.size() == 8 &&
+           std::sscanf(text.c_str(), "%2d:%2d:%2d", &hour, &minute, &second) == 3 &&
            hour >= 1 && hour <= 12 && text[2] == ':' && text[5] == ':';
   }
 };
@@ -115,7 +116,8 @@ TEST_F(TitleE2eTest, IntroShowsThePlannersPictureAndEndsOnAKey) {
     e2e::PtyTerminal planner;
     ASSERT_TRUE(planner.Start(PLANNER_PATH));
     ASSERT_TRUE(planner.WaitUntil([&] {
-      return planner.TextAt(53, 25, 28) == kPressAnyKey && planner.TextAt(3, 5, 7) == kFirstLetterTop;
+      return planner.TextAt(53, 25, 28) == kPressAnyKey &&
+             planner.TextAt(3, 5, 7) == kFirstLetterTop;
     })) << planner.Dump();
     for (int row = 2; row <= 25; ++row) planner_picture.push_back(planner.RowText(row));
     planner.Signal(SIGTERM);
@@ -158,7 +160,9 @@ TEST(IntroLinkTest, HoldsNothingOfThePlannersPlanMenusOrFiles) {
   ASSERT_NE(pipe, nullptr);
   std::string symbols;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) symbols.append(buffer, n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    symbols.append(buffer, n);
+  }
   ASSERT_EQ(::pclose(pipe), 0) << command;
   ASSERT_NE(symbols.find("TitleAnimation"), std::string::npos) << "the symbols were read";
   for (const char* planner_only : {"ThePlan()", "ResetPlan()", "MainMenu()", "DrawProgramFrame(",

@@ -63,7 +63,11 @@ TEST(ScreenImageTest, EveryCodeOfTheFormat) {
        3,
        2,
        {{3, 2, 205, 0x0E}, {7, 2, 205, 0x0E}, {8, 2, kUntouched, kUntouched}}},
-      {"a run of 256", {26, 255, '*'}, 1, 1, {{80, 3, '*', 0}, {16, 4, '*', 0}, {17, 4, kUntouched, kUntouched}}},
+      {"a run of 256",
+       {26, 255, '*'},
+       1,
+       1,
+       {{80, 3, '*', 0}, {16, 4, '*', 0}, {17, 4, kUntouched, kUntouched}}},
       {"a new line returns to the left margin, not to column 1",
        {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 24, 'X'},
        20,
@@ -151,7 +155,8 @@ TEST(CrunchEncoderTest, RoundTripOfRandomRows) {
       row.resize(random() % 81);
       for (auto& cell : row) {
         // Few different values, so that runs occur.
-        cell.character = static_cast<uint8_t>(random() % 4 == 0 ? random() % 256 : ' ' + random() % 3);
+        cell.character =
+            static_cast<uint8_t>(random() % 4 == 0 ? random() % 256 : ' ' + random() % 3);
         cell.attribute = static_cast<uint8_t>(random() % 3 == 0 ? random() % 256 : 0x4F);
       }
     }

@@ -167,7 +167,8 @@ TEST(TitleArtTest, FrameImagesAreTheirLetterAsDrawnDifferingOnlyInColour) {
     } frames[] = {{kLetterSlots[s].light_red, kLightRedOnRed},
                   {kLetterSlots[s].white, kWhiteOnRed}};
     for (const auto& frame : frames) {
-      SCOPED_TRACE(std::string(area.name) + (frame.letter == kWhiteOnRed ? " white" : " light red"));
+      SCOPED_TRACE(std::string(area.name) +
+                   (frame.letter == kWhiteOnRed ? " white" : " light red"));
       Page page(kUnwritten);
       DecodeScreenImage(frame.image, page.bytes, area.column, area.row);
       for (int row = 1; row <= 25; ++row) {
@@ -181,7 +182,8 @@ TEST(TitleArtTest, FrameImagesAreTheirLetterAsDrawnDifferingOnlyInColour) {
           }
           const title_art::ArtCell& drawn = art[row - 2][column - 1];
           if (drawn.key == title_art::kBackgroundKey && written == kUnwritten) continue;
-          ASSERT_EQ(page.Char(column, row), drawn.character) << "column " << column << " row " << row;
+          ASSERT_EQ(page.Char(column, row), drawn.character)
+              << "column " << column << " row " << row;
           ASSERT_EQ(written, drawn.key == title_art::kLetterKey ? frame.letter : drawn.attribute)
               << "column " << column << " row " << row;
         }

@@ -1,5 +1,6 @@
 #include "title/art/crunch_encoder.h"
 
+#include <utility>
 
 #include "title/screen_image.h"
 
