@@ -9,7 +9,6 @@
 #include "platform/memory.h"
 #include "reports/report_selection.h"
 #include "reports/report_sink.h"
-#include "reports/reports.h"
 
 namespace {
 

@@ -196,9 +196,9 @@ int PrinterPort::WriteToSpooler(const uint8_t* bytes, std::size_t count) {
 }
 
 int PrinterPort::WriteToPath(const uint8_t* bytes, std::size_t count) {
-  const bool device = IsUnderDev(destination_);
   if (output_ < 0) {
-    const int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | (device ? 0 : O_CREAT);
+    const int flags =
+        O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | (IsUnderDev(destination_) ? 0 : O_CREAT);
     output_ = ::open(destination_.c_str(), flags, 0644);
     if (output_ < 0) return job_result_ = kIoDeviceWriteFault;
   }
@@ -207,7 +207,7 @@ int PrinterPort::WriteToPath(const uint8_t* bytes, std::size_t count) {
   ::close(output_);
   output_ = -1;
   if (!full) return job_result_ = kIoDeviceWriteFault;
-  return job_result_ = device ? kIoPrinterOutOfPaper : kIoDiskFull;
+  return job_result_ = IsUnderDev(destination_) ? kIoPrinterOutOfPaper : kIoDiskFull;
 }
 
 }  // namespace platform

@@ -93,8 +93,6 @@ void SendYearBlock(const MonthlyReport& report, ReportRun& run, int year) {
 void RunMonthlyReport(const MonthlyReport& report, uint8_t destination) {
   if (OutputStopped()) return;
   ReportRun run = StartReportRun(destination);
-  const bool printing = destination == kToPrinter;
-  if (printing) SendPrinterSetup();
   PageHeader(run, report.title);
   for (int year = 1; year <= kPlanYears && !OutputStopped(); ++year) {
     const int rows = RowsInBlock(report, year);
@@ -105,10 +103,7 @@ void RunMonthlyReport(const MonthlyReport& report, uint8_t destination) {
     }
     SendYearBlock(report, run, year);
   }
-  if (printing && !OutputStopped()) {
-    SendFormFeed(run);
-    SendPrinterReset();
-  }
+  EndReportRun(run);
 }
 
 }  // namespace

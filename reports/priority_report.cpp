@@ -76,14 +76,9 @@ void SendProfiles(const ReportRun& run) {
 void PriorityReport(uint8_t destination) {
   if (OutputStopped()) return;
   ReportRun run = StartReportRun(destination);
-  const bool printing = destination == kToPrinter;
-  if (printing) SendPrinterSetup();
   PageHeader(run, kTitle);
   SendColumnHeading(run);
   for (int row = 1; row <= RowsInUse(ThePlan()); ++row) SendLine(run, PriorityRow(row));
   SendProfiles(run);
-  if (printing && !OutputStopped()) {
-    SendFormFeed(run);
-    SendPrinterReset();
-  }
+  EndReportRun(run);
 }

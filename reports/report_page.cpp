@@ -45,7 +45,13 @@ ReportRun StartReportRun(uint8_t destination) {
   run.ReportDate = date;
   const bool next_years_plan = ThePlan().StartMonth == kJanuary && today.month == kDecember;
   run.ReportYear = next_years_plan ? today.year : today.year - 1;
+  if (destination == kToPrinter) SendCodes(ThePrinterSettings().PrinterSetupCodes.View());
   return run;
+}
+
+void EndReportRun(const ReportRun& run) {
+  SendFormFeed(run);
+  if (run.destination == kToPrinter) SendCodes(ThePrinterSettings().PrinterResetCodes.View());
 }
 
 void SendLine(const ReportRun& run, std::string_view text) {
@@ -71,7 +77,3 @@ void PageHeader(ReportRun& run, const ReportTitle& title) {
 void SendFormFeed(const ReportRun& run) {
   if (run.destination == kToPrinter) SendCodes("\f");
 }
-
-void SendPrinterSetup() { SendCodes(ThePrinterSettings().PrinterSetupCodes.View()); }
-
-void SendPrinterReset() { SendCodes(ThePrinterSettings().PrinterResetCodes.View()); }

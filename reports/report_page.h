@@ -26,7 +26,11 @@ struct ReportRun {
 
 // Reads the system date once: the date prepared and the year before the first year block,
 // which is this year's, or next year's for a plan starting in January printed in December.
+// A printed report starts with the printer's setup codes.
 ReportRun StartReportRun(uint8_t destination);
+// A printed report ends with a form feed and the printer's reset codes (none once aborted:
+// the printer takes nothing while output is stopped).
+void EndReportRun(const ReportRun& run);
 
 // Sends one 132-character line with its line end, unless output has stopped.
 void SendLine(const ReportRun& run, std::string_view text);
@@ -34,6 +38,3 @@ void SendLine(const ReportRun& run, std::string_view text);
 void PageHeader(ReportRun& run, const ReportTitle& title);
 // The form feed between pages and after the last one; the printer only.
 void SendFormFeed(const ReportRun& run);
-
-void SendPrinterSetup();
-void SendPrinterReset();

@@ -98,13 +98,6 @@ class ReportTest : public ::testing::Test {
   std::string Printed() const {
     return std::string(machine.PrinterBytes().begin(), machine.PrinterBytes().end());
   }
-  static std::vector<std::string> StoredLines() {
-    std::vector<std::string> lines;
-    for (const ReportLine* line = TheReportState().FirstLine; line; line = line->next) {
-      lines.emplace_back(line->Text());
-    }
-    return lines;
-  }
 
   PrinterMachine machine;
 };
