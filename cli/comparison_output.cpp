@@ -3,6 +3,7 @@
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "engine/normal_profile.h"
+#include "reports/report_fields.h"
 
 namespace {
 
@@ -28,20 +29,14 @@ std::string PayoffOrderText(const StrategyOutcome& outcome) {
   return text;
 }
 
-std::string Padded(std::string text, std::size_t width, bool right) {
-  if (text.size() >= width) return text;
-  const std::string blanks(width - text.size(), ' ');
-  return right ? blanks + text : text + blanks;
-}
-
 std::string TableRow(const StrategyOutcome& outcome, const std::string& months_limit) {
   std::string row = outcome.best ? "*  " : "   ";
-  row += Padded(outcome.name, kNameWidth, false);
+  row += LeftAligned(outcome.name, kNameWidth);
   if (outcome.undetermined) {
-    row += Padded(months_limit, kMonthsWidth, true);
+    row += RightAligned(months_limit, kMonthsWidth);
     row += "  " + std::string(kUndetermined) + "  " + kUndetermined + "  " + kUndetermined;
   } else {
-    row += Padded(std::to_string(outcome.months), kMonthsWidth, true);
+    row += RightAligned(std::to_string(outcome.months), kMonthsWidth);
     row += "  " + FormatAmount(outcome.interest) + "  " + FormatAmount(outcome.paid) + "  " +
            FormatAmount(outcome.savings);
   }

@@ -1,5 +1,7 @@
 #include "cli/output_text.h"
 
+#include <algorithm>
+
 #include "plan/money.h"
 #include "platform/terminal_glyphs.h"
 
@@ -17,4 +19,12 @@ std::string DisplayName(std::string_view name) {
 std::string AmountText(Money value) {
   const std::string text = FormatAmount(value);
   return text.substr(text.find_first_not_of(' '));
+}
+
+std::string MonthsText(int months) {
+  return std::to_string(months) + (months == 1 ? " month" : " months");
+}
+
+std::string RightAligned(const std::string& text, int width) {
+  return std::string(std::max(0, width - static_cast<int>(text.size())), ' ') + text;
 }

@@ -13,3 +13,7 @@ std::string Utf8Of(std::string_view text);
 std::string DisplayName(std::string_view name);
 // An amount as FormatAmount gives it, without the blanks in front: "1,234.56".
 std::string AmountText(Money value);
+// "1 month", "7 months".
+std::string MonthsText(int months);
+// Blanks in front up to `width` characters; a longer text is left whole.
+std::string RightAligned(const std::string& text, int width);

@@ -1,11 +1,28 @@
 #include "cli/payoff_picture.h"
 
+#include <algorithm>
+
 #include "cli/command_plan.h"
 #include "cli/output_text.h"
 #include "cli/schedule_csv.h"
 #include "cli/strategy_names.h"
 #include "engine/minimum_only_series.h"
 #include "engine/minimum_payment_rule.h"
+
+Money PayoffPicture::HighestOwed() const {
+  Money highest = 0;
+  for (Money owed : minimum_only) highest = std::max(highest, owed);
+  for (Money owed : with_plan) highest = std::max(highest, owed);
+  return highest;
+}
+
+int PayoffPicture::DrawnMinimumMonths() const {
+  return std::min(MinimumOnlyMonths(), kDrawnMinimumMonths);
+}
+
+int PayoffPicture::DrawnMonths() const {
+  return std::max({PlanMonths(), DrawnMinimumMonths(), 1});
+}
 
 PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
                               const PlanCalendar& calendar) {

@@ -8,6 +8,9 @@
 #include "cli/plan_calendar.h"
 #include "plan/plan.h"
 
+// Minimum payments can run for centuries; the charts follow them for 30 years.
+constexpr int kDrawnMinimumMonths = 360;
+
 struct PayoffPicture {
   std::string strategy;  // the strategy's name
   Money pledge = 0;
@@ -27,6 +30,11 @@ struct PayoffPicture {
   int PlanMonths() const { return static_cast<int>(with_plan.size()) - 1; }
   // The calendar month whose end point k stands for.
   int MonthIndexOf(int point) const { return first_month + point - 1; }
+  // The most owed on either line: what the dollar axis has to reach.
+  Money HighestOwed() const;
+  // The last month the minimum payments line is drawn to, and the last point of the month axis.
+  int DrawnMinimumMonths() const;
+  int DrawnMonths() const;
 };
 
 // `plan` and `results` as ComputeResults left them.

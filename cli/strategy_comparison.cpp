@@ -31,7 +31,6 @@ StrategyOutcome WithStrategy(Plan plan, const StrategyName& strategy, Results& r
   const ProfileTotals& totals = results.Totals;
   StrategyOutcome outcome;
   outcome.name = strategy.name;
-  outcome.undetermined = DebtsRemainAtEnd(plan, results);
   outcome.months = static_cast<int>(totals.AcceleratedMonths);
   outcome.interest = totals.AcceleratedInterest;
   outcome.paid = totals.AcceleratedPaid;
@@ -47,6 +46,7 @@ StrategyOutcome WithStrategy(Plan plan, const StrategyName& strategy, Results& r
       if (results.PaymentSchedule[row][month] > 0) payoff_month[row] = month;
     }
   }
+  outcome.undetermined = outcome.unpaid > 0;
   outcome.payoff_order = NamesByPayoff(plan, payoff_month);
   return outcome;
 }

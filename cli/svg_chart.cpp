@@ -1,6 +1,6 @@
 #include "cli/svg_chart.h"
 
-#include <algorithm>
+#include <iterator>
 #include <cstdio>
 
 #include "cli/axis_ticks.h"
@@ -11,7 +11,6 @@ namespace {
 constexpr int kWidth = 800;
 constexpr double kPlotLeft = 100, kPlotRight = 780, kPlotTop = 70, kPlotBottom = 390;
 constexpr int kDollarSteps = 4;
-constexpr int kDrawnMonths = 360;   // as the terminal chart: minimum payments for 30 years
 constexpr int kMonthLabelGap = 70;  // pixels
 constexpr double kLegendTop = 450, kLegendRowHeight = 20, kLegendColumnWidth = 245;
 constexpr int kLegendColumns = 3;
@@ -115,10 +114,6 @@ std::string MonthAxis(const PayoffPicture& picture, const Scale& scale) {
   return axis;
 }
 
-std::string MonthsText(int months) {
-  return std::to_string(months) + (months == 1 ? " month" : " months");
-}
-
 std::string PlanLegendText(const PayoffPicture& picture) {
   if (picture.plan_undetermined) return "With the plan: debts remain after month 72";
   return "With the plan: debt free after " + MonthsText(picture.PlanMonths());
@@ -199,12 +194,8 @@ std::string XmlEscaped(const std::string& text) {
 }
 
 std::string SvgChart(const PayoffPicture& picture) {
-  Money highest = 0;
-  for (Money owed : picture.minimum_only) highest = std::max(highest, owed);
-  for (Money owed : picture.with_plan) highest = std::max(highest, owed);
-  const Money step = DollarStep(highest, kDollarSteps);
-  const int minimum_points = std::min(picture.MinimumOnlyMonths(), kDrawnMonths);
-  const Scale scale{std::max({picture.PlanMonths(), minimum_points, 1}), step * kDollarSteps};
+  const Money step = DollarStep(picture.HighestOwed(), kDollarSteps);
+  const Scale scale{picture.DrawnMonths(), step * kDollarSteps};
   const int legend_entries = static_cast<int>(picture.names.size()) + 2;
   const int legend_rows = (legend_entries + kLegendColumns - 1) / kLegendColumns;
   const int height = static_cast<int>(kLegendTop + legend_rows * kLegendRowHeight + 10);
@@ -225,7 +216,7 @@ std::string SvgChart(const PayoffPicture& picture) {
   svg += StackedAreas(picture, scale);
   svg += Polyline(picture.with_plan, picture.PlanMonths(), scale, "plan",
                   " stroke=\"" + std::string(kPlanLineColour) + "\"" + kLineWidth);
-  svg += Polyline(picture.minimum_only, minimum_points, scale, "minimum-only",
+  svg += Polyline(picture.minimum_only, picture.DrawnMinimumMonths(), scale, "minimum-only",
                   " stroke=\"" + std::string(kMinimumLineColour) + "\"" + kLineWidth + kDashes);
   svg += MonthAxis(picture, scale);
   svg += Legend(picture);

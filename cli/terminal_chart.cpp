@@ -17,8 +17,6 @@ constexpr int kDollarSteps = 4;
 constexpr int kRowsPerStep = kPlotRows / kDollarSteps;
 constexpr int kDotsPerRow = 4;
 constexpr int kEighthsPerRow = 8;
-// Minimum payments can run for centuries; the picture follows them for 30 years.
-constexpr int kDrawnMonths = 360;
 constexpr int kMonthLabelGap = 10;  // "Mar 2027" and two blanks
 
 const char* const kPlanInk = "\x1b[32m";
@@ -153,10 +151,6 @@ std::string PlotRowText(const std::vector<Cell>& cells, bool colour) {
   return text;
 }
 
-std::string RightAligned(const std::string& text, int width) {
-  return std::string(std::max(0, width - static_cast<int>(text.size())), ' ') + text;
-}
-
 std::string MonthAxis(const PayoffPicture& picture, const Scale& scale, int indent) {
   const int step = MonthStep(scale.points, scale.columns, kMonthLabelGap);
   std::string ticks(static_cast<std::size_t>(scale.columns), '-');
@@ -174,10 +168,6 @@ std::string MonthAxis(const PayoffPicture& picture, const Scale& scale, int inde
   for (char c : ticks) axis += c == '+' ? "\u252C" : "\u2500";
   return RightAligned("$0", indent - 2) + " \u2514" + axis + "\n" +
          std::string(static_cast<std::size_t>(indent), ' ') + labels + "\n";
-}
-
-std::string MonthsText(int months) {
-  return std::to_string(months) + (months == 1 ? " month" : " months");
 }
 
 std::string Legend(const PayoffPicture& picture, bool colour) {
@@ -200,7 +190,7 @@ std::string Legend(const PayoffPicture& picture, bool colour) {
   }
   std::string legend = Inked(kFullBlock, Ink::kPlan, colour) + " " + plan + "\n" +
                        Inked(kMinimumLegendGlyph, Ink::kMinimum, colour) + " " + minimum + "\n";
-  if (picture.MinimumOnlyMonths() > kDrawnMonths) {
+  if (picture.MinimumOnlyMonths() > kDrawnMinimumMonths) {
     legend += "  The minimum payments line is cut at 30 years.\n";
   }
   return legend;
@@ -209,19 +199,13 @@ std::string Legend(const PayoffPicture& picture, bool colour) {
 }  // namespace
 
 std::string TerminalChart(const PayoffPicture& picture, bool colour) {
-  Money highest = 0;
-  for (Money owed : picture.minimum_only) highest = std::max(highest, owed);
-  for (Money owed : picture.with_plan) highest = std::max(highest, owed);
-  const Money step = DollarStep(highest, kDollarSteps);
+  const Money step = DollarStep(picture.HighestOwed(), kDollarSteps);
   int label_width = 0;
   for (int tick = 0; tick <= kDollarSteps; ++tick) {
     label_width = std::max(label_width, static_cast<int>(DollarLabel(step * tick).size()));
   }
   const int indent = label_width + 2;
-  const Scale scale{
-      kChartWidth - indent,
-      std::max({picture.PlanMonths(), std::min(picture.MinimumOnlyMonths(), kDrawnMonths), 1}),
-      step * kDollarSteps};
+  const Scale scale{kChartWidth - indent, picture.DrawnMonths(), step * kDollarSteps};
 
   Plot plot(kPlotRows, std::vector<Cell>(static_cast<std::size_t>(scale.columns)));
   DrawMinimumLine(plot, scale, picture.minimum_only);

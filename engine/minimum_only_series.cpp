@@ -1,7 +1,5 @@
 #include "engine/minimum_only_series.h"
 
-#include <algorithm>
-
 #include "engine/creditor_figures.h"
 #include "engine/minimum_payment_rule.h"
 
