@@ -44,7 +44,9 @@ int RewriteInPlace(const std::string& target, const Plan& plan) {
   return opened == platform::kIoOk ? WritePlanRecord(handle, plan) : opened;
 }
 
-SaveResult Failed(SaveResult result, int io_result, int* reason) {
+// A failed save or load: hands the input/output result to a caller that asked for it.
+template <typename Result>
+Result Failed(Result result, int io_result, int* reason) {
   if (reason != nullptr) *reason = io_result;
   return result;
 }
@@ -90,8 +92,7 @@ LoadResult LoadPlanFile(const std::string& file_name, Plan& plan, int* reason) {
   platform::Files& files = platform::TheFiles();
   int handle = 0;
   if (const int opened = files.OpenFile(file_name, handle); opened != platform::kIoOk) {
-    if (reason != nullptr) *reason = opened;
-    return LoadResult::kNotOpened;
+    return Failed(LoadResult::kNotOpened, opened, reason);
   }
   const LoadResult result = ReadPlanRecord(handle, plan);
   files.CloseFile(handle);

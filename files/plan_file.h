@@ -10,13 +10,13 @@
 enum class SaveResult : uint8_t {
   kSaved,
   kNotCreated,   // no file of the name can be made (read-only, or a directory has the name):
-                 // no message, the name is asked again
+                 // no box, the name is asked again with the reason on the status line
   kWriteFailed,  // the record could not be written whole; any older file of the name is intact
 };
 
 enum class LoadResult : uint8_t {
   kLoaded,
-  kNotOpened,    // ignored without a message
+  kNotOpened,    // no box: the reason is left on the status line
   kNotPlanFile,  // too short, wrong markers or values that would break the planner
   kReadFailed,
 };

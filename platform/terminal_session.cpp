@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -41,20 +42,17 @@ constexpr int kWatchedSignals[] = {
 // whole run by the printer port, whose pipe to a spooler is the one that can break.)
 constexpr int kIgnoredSignals[] = {SIGXFSZ};
 
-bool Watched(int signal_number) {
-  if (signal_number >= SIGRTMIN && signal_number <= SIGRTMAX) return true;
-  for (int watched : kWatchedSignals) {
-    if (watched == signal_number) return true;
-  }
-  return false;
+template <std::size_t N>
+bool Listed(const int (&signals)[N], int signal_number) {
+  return std::find(signals, signals + N, signal_number) != signals + N;
 }
 
-bool Ignored(int signal_number) {
-  for (int ignored : kIgnoredSignals) {
-    if (ignored == signal_number) return true;
-  }
-  return false;
+bool Watched(int signal_number) {
+  return (signal_number >= SIGRTMIN && signal_number <= SIGRTMAX) ||
+         Listed(kWatchedSignals, signal_number);
 }
+
+bool Ignored(int signal_number) { return Listed(kIgnoredSignals, signal_number); }
 
 struct sigaction previous_actions[NSIG];
 

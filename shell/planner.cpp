@@ -7,7 +7,6 @@
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
 #include "plan/new_plan.h"
-#include "plan/plan.h"
 #include "title/title_animation.h"
 #include "tui/field_editing.h"
 #include "tui/idle.h"
