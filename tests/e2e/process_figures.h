@@ -5,8 +5,11 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace e2e {
 
@@ -43,6 +46,19 @@ inline long long VoluntarySwitches(pid_t pid) {
     if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stoll(line.substr(24));
   }
   return -1;
+}
+
+// Waits up to `timeout_ms` for the process to end, noting the CPU time it has used at every look
+// in `cpu_last`. Watches the process itself: the terminal's own waits stop at the session
+// leader's end, which a hang-up brings before the program's.
+inline bool WaitForProcessEnd(pid_t pid, int timeout_ms, long long& cpu_last) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    if (ProcessEnded(pid)) return true;
+    cpu_last = std::max(cpu_last, CpuNanoseconds(pid));
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 }  // namespace e2e

@@ -2,7 +2,6 @@
 // window resized while it is large enough, and the line hung up.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <string>
 
@@ -78,11 +77,8 @@ TEST_F(TerminalEventsTest, AHangUpEndsTheProgram) {
     const long long cpu_before = e2e::CpuNanoseconds(program);
     long long cpu_last = cpu_before;
     line.HangUp();
-    EXPECT_TRUE(line.WaitUntil([&] {
-      if (e2e::ProcessEnded(program)) return true;
-      cpu_last = std::max(cpu_last, e2e::CpuNanoseconds(program));
-      return false;
-    })) << c.what << ": the program is still running";
+    EXPECT_TRUE(e2e::WaitForProcessEnd(program, e2e::kDefaultTimeoutMs, cpu_last))
+        << c.what << ": the program is still running";
     EXPECT_EQ(line.WaitForExit(), c.exit_status) << c.what;
     EXPECT_LT((cpu_last - cpu_before) / 1e6, 50.0) << c.what << ": ms of CPU until it ended";
   }
