@@ -105,6 +105,28 @@ class PlannerTerminalTest : public ::testing::Test {
     terminal.Send(xterm::kEnter);
   }
 
+  // From the main menu, the worked example: Alpha (12 %, 1000, 100) and Beta (24 %, 500, 50)
+  // through the entry form, then pledge money 100; back at the main menu.
+  void TypeWorkedExample() {
+    constexpr int kPledgeFieldColumn = 45, kPledgeRow = 12;
+    terminal.Send("4");
+    ASSERT_TRUE(WaitForRecord(1)) << terminal.Dump();
+    ASSERT_NO_FATAL_FAILURE(TypeCreditor("Alpha", "12", "1000", "100"));
+    ASSERT_TRUE(WaitForRecord(2)) << terminal.Dump();
+    ASSERT_NO_FATAL_FAILURE(TypeCreditor("Beta", "24", "500", "50"));
+    ASSERT_TRUE(WaitForRecord(3)) << terminal.Dump();
+    ASSERT_TRUE(WaitForEditing(kFieldColumn, kNameRow)) << terminal.Dump();
+    terminal.Send(xterm::kEsc);
+    ASSERT_TRUE(terminal.WaitUntil([&] { return !EntryFormShown(); })) << terminal.Dump();
+    terminal.Send("3");  // pledge money: clear the field, then type the amount
+    ASSERT_TRUE(WaitForEditing(kPledgeFieldColumn, kPledgeRow)) << terminal.Dump();
+    terminal.Send(xterm::kF6);
+    terminal.Send("100");
+    terminal.Send(xterm::kEnter);
+    ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(19, kPledgeRow, "Enter Pledge Money"); }))
+        << terminal.Dump();
+  }
+
   bool ScreenAsBefore() const { return terminal.Rows() == before; }
   // After the program: the shell's screen as it was, a visible cursor, the line settings back.
   void ExpectTerminalGivenBack() {

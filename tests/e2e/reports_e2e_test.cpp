@@ -16,7 +16,6 @@ namespace {
 
 namespace xterm = e2e::xterm;
 
-constexpr int kPledgeFieldColumn = 45;
 const std::string kBlankLine(132, ' ');
 
 // The directory is a base so that it is made, and made current, before the terminal starts.
@@ -43,26 +42,11 @@ class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTer
  protected:
   ~ReportsEndToEndTest() override { ::unsetenv("THORNQUILLET_PRINTER"); }
 
-  // The worked example: Alpha (12 %, 1000, 100) and Beta (24 %, 500, 50), pledge money 100.
+  // The worked example, started in January, on the results screen.
   void TypeWorkedExampleAndOpenResults() {
     ASSERT_TRUE(StartPlanner());
     ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
-    terminal.Send("4");
-    ASSERT_TRUE(WaitForRecord(1)) << terminal.Dump();
-    ASSERT_NO_FATAL_FAILURE(TypeCreditor("Alpha", "12", "1000", "100"));
-    ASSERT_TRUE(WaitForRecord(2)) << terminal.Dump();
-    ASSERT_NO_FATAL_FAILURE(TypeCreditor("Beta", "24", "500", "50"));
-    ASSERT_TRUE(WaitForRecord(3)) << terminal.Dump();
-    ASSERT_TRUE(WaitForEditing(kFieldColumn, kNameRow)) << terminal.Dump();
-    terminal.Send(xterm::kEsc);
-    ASSERT_TRUE(terminal.WaitUntil([&] { return !EntryFormShown(); })) << terminal.Dump();
-    terminal.Send("3");
-    ASSERT_TRUE(WaitForEditing(kPledgeFieldColumn, 12)) << terminal.Dump();
-    terminal.Send(xterm::kF6);
-    terminal.Send("100");
-    terminal.Send(xterm::kEnter);
-    ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(19, 12, "Enter Pledge Money"); }))
-        << terminal.Dump();
+    ASSERT_NO_FATAL_FAILURE(TypeWorkedExample());
     // Start in January, so that every payment falls in one year block: from the month after
     // this one, as a new plan starts, back to January.
     terminal.Send("1");

@@ -11,7 +11,6 @@ namespace {
 
 namespace xterm = e2e::xterm;
 
-constexpr int kPledgeFieldColumn = 45;
 constexpr int kFigureColumn = 49;
 constexpr int kFigureColour = 3;
 
@@ -21,23 +20,7 @@ TEST_F(ResultsEndToEndTest, TypedPlanShowsBothProfilesAndTheSavings) {
   ASSERT_TRUE(StartPlanner());
   ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
 
-  terminal.Send("4");
-  ASSERT_TRUE(WaitForRecord(1)) << terminal.Dump();
-  ASSERT_NO_FATAL_FAILURE(TypeCreditor("Alpha", "12", "1000", "100"));
-  ASSERT_TRUE(WaitForRecord(2)) << terminal.Dump();
-  ASSERT_NO_FATAL_FAILURE(TypeCreditor("Beta", "24", "500", "50"));
-  ASSERT_TRUE(WaitForRecord(3)) << terminal.Dump();
-  ASSERT_TRUE(WaitForEditing(kFieldColumn, kNameRow)) << terminal.Dump();
-  terminal.Send(xterm::kEsc);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return !EntryFormShown(); })) << terminal.Dump();
-
-  terminal.Send("3");  // pledge money: clear the field, then type the amount
-  ASSERT_TRUE(WaitForEditing(kPledgeFieldColumn, 12)) << terminal.Dump();
-  terminal.Send(xterm::kF6);
-  terminal.Send("100");
-  terminal.Send(xterm::kEnter);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(19, 12, "Enter Pledge Money"); }))
-      << terminal.Dump();
+  ASSERT_NO_FATAL_FAILURE(TypeWorkedExample());
 
   terminal.Send("7");
   ASSERT_TRUE(WaitFor(5, 24, "<F1> Help   <F7> All   <F8> Pmt   <F9> Bal   <F10> Pri"))
