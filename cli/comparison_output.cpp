@@ -3,6 +3,7 @@
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "engine/normal_profile.h"
+#include "platform/real_text.h"
 #include "reports/report_fields.h"
 
 namespace {
@@ -33,10 +34,10 @@ std::string TableRow(const StrategyOutcome& outcome, const std::string& months_l
   std::string row = outcome.best ? "*  " : "   ";
   row += LeftAligned(outcome.name, kNameWidth);
   if (outcome.undetermined) {
-    row += RightAligned(months_limit, kMonthsWidth);
+    row += platform::RightAligned(months_limit, kMonthsWidth);
     row += "  " + std::string(kUndetermined) + "  " + kUndetermined + "  " + kUndetermined;
   } else {
-    row += RightAligned(std::to_string(outcome.months), kMonthsWidth);
+    row += platform::RightAligned(std::to_string(outcome.months), kMonthsWidth);
     row += "  " + FormatAmount(outcome.interest) + "  " + FormatAmount(outcome.paid) + "  " +
            FormatAmount(outcome.savings);
   }

@@ -1,6 +1,5 @@
 #include "cli/output_text.h"
 
-#include <algorithm>
 
 #include "plan/money.h"
 #include "platform/terminal_glyphs.h"
@@ -25,6 +24,3 @@ std::string MonthsText(int months) {
   return std::to_string(months) + (months == 1 ? " month" : " months");
 }
 
-std::string RightAligned(const std::string& text, int width) {
-  return std::string(std::max(0, width - static_cast<int>(text.size())), ' ') + text;
-}

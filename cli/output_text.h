@@ -15,5 +15,3 @@ std::string DisplayName(std::string_view name);
 std::string AmountText(Money value);
 // "1 month", "7 months".
 std::string MonthsText(int months);
-// Blanks in front up to `width` characters; a longer text is left whole.
-std::string RightAligned(const std::string& text, int width);

@@ -7,6 +7,7 @@
 
 #include "cli/axis_ticks.h"
 #include "cli/output_text.h"
+#include "platform/real_text.h"
 #include "platform/terminal_glyphs.h"
 
 namespace {
@@ -166,7 +167,7 @@ std::string MonthAxis(const PayoffPicture& picture, const Scale& scale, int inde
   }
   std::string axis;
   for (char c : ticks) axis += c == '+' ? "\u252C" : "\u2500";
-  return RightAligned("$0", indent - 2) + " \u2514" + axis + "\n" +
+  return platform::RightAligned("$0", indent - 2) + " \u2514" + axis + "\n" +
          std::string(static_cast<std::size_t>(indent), ' ') + labels + "\n";
 }
 
@@ -220,7 +221,7 @@ std::string TerminalChart(const PayoffPicture& picture, bool colour) {
     const bool tick = row % kRowsPerStep == 0;
     const std::string label =
         tick ? DollarLabel(step * (kDollarSteps - row / kRowsPerStep)) : std::string();
-    chart += RightAligned(label, label_width) + (tick ? " \u2524" : " \u2502") +
+    chart += platform::RightAligned(label, label_width) + (tick ? " \u2524" : " \u2502") +
              PlotRowText(plot[row], colour) + "\n";
   }
   return chart + MonthAxis(picture, scale, indent) + Legend(picture, colour);

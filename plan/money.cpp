@@ -1,18 +1,6 @@
 #include "plan/money.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-
-std::string PadLeft(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
-}  // namespace
 
 Money RoundToCents(Money value) { return ValueOfText(MoneyText(value, 0, 2)); }
 
@@ -29,13 +17,13 @@ std::string FormatAmount(Money value) {
     }
     if (grouped.size() <= static_cast<size_t>(kWidth)) text = grouped;
   }
-  return PadLeft(text, kWidth);
+  return platform::RightAligned(text, kWidth);
 }
 
 std::string FormatMonths(Money value) {
   // Month counts are whole and far below 10^10, so characters 11 to 13 of the padded text are
   // the point and the two decimals.
-  std::string text = PadLeft(MoneyText(value, 0, 2), 13);
+  std::string text = platform::RightAligned(MoneyText(value, 0, 2), 13);
   text.erase(10, 3);
   return text + "   ";
 }

@@ -41,15 +41,10 @@ DecimalDigits LeadingDigits(double magnitude) {
   return result;
 }
 
-std::string PadLeft(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 }  // namespace
 
 std::string RealText(double value, int width, int decimals) {
-  if (!std::isfinite(value)) return PadLeft(std::isnan(value) ? "NaN" : "Inf", width);
+  if (!std::isfinite(value)) return RightAligned(std::isnan(value) ? "NaN" : "Inf", width);
   if (decimals < 0) decimals = 0;
   if (decimals > kMaxDecimals) decimals = kMaxDecimals;
 
@@ -80,7 +75,12 @@ std::string RealText(double value, int width, int decimals) {
     text += '.';
     text.append(digits, integer_length, std::string::npos);
   }
-  return PadLeft(text, width);
+  return RightAligned(text, width);
+}
+
+std::string RightAligned(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  return text;
 }
 
 double RealValue(std::string_view text) {

@@ -1,15 +1,11 @@
 #include "reports/report_fields.h"
 
+#include "platform/real_text.h"
 #include "reports/report_sink.h"
 
 namespace {
 
 constexpr int kMonthCellWidth = 7;
-
-std::string RightAligned(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
 
 }  // namespace
 
@@ -33,9 +29,7 @@ std::string AmountOrDollars(Money value, int width) {
 
 std::string MonthCell(Money value) {
   if (value == 0) return "    ***";
-  const std::string dollars = MoneyText(value, kMonthCellWidth, 0);
-  return static_cast<int>(dollars.size()) <= kMonthCellWidth ? dollars
-                                                             : std::string(kMonthCellWidth, '*');
+  return FigureInField(MoneyText(value, kMonthCellWidth, 0), kMonthCellWidth);
 }
 
 std::string AmountWithCommas(Money value, int width) {
@@ -44,5 +38,5 @@ std::string AmountWithCommas(Money value, int width) {
   for (std::size_t at = text.find('.'); at > digits_start + 3; at -= 3) {
     text.insert(at - 3, 1, ',');
   }
-  return RightAligned(text, width);
+  return platform::RightAligned(text, width);
 }
