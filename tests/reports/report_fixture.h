@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@
 #include "platform/headless_backend.h"
 #include "reports/printer_settings.h"
 #include "reports/report_sink.h"
-#include "shell/program_state.h"
+#include "support/headless_test.h"
 #include "tui/windows.h"
 
 namespace report_test {
@@ -52,19 +51,12 @@ class PrinterMachine : public platform::HeadlessBackend {
   std::string formatting_notice;  // its two lines and their colours, once it was seen
 };
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public HeadlessTestOf<PrinterMachine> {
  protected:
   ReportTest() {
-    platform::Install(&machine);
-    ResetProgramState();
     ResetPrinterSettings();
     ThePlan().StartMonth = 1;
     machine.SetNow({2027, 3, 7, 10, 0, 0});
-  }
-  ~ReportTest() override { platform::Install(nullptr); }
-  void TearDown() override {
-    EXPECT_EQ(machine.CheckpointsLeft(), 0u)
-        << "the program never asked for a key where the script checks the screen";
   }
 
   // Adds a creditor row; returns its row number.
@@ -92,14 +84,9 @@ class ReportTest : public ::testing::Test {
     }
   }
 
-  // Runs when the program next waits for a key.
-  void Then(std::function<void()> check) { machine.Checkpoint(std::move(check)); }
-
   std::string Printed() const {
     return std::string(machine.PrinterBytes().begin(), machine.PrinterBytes().end());
   }
-
-  PrinterMachine machine;
 };
 
 // Lines of 132 blanks and of 132 "=", which every report has several of.

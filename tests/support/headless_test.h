@@ -15,13 +15,15 @@
 #include "tui/keys.h"
 #include "tui/windows.h"
 
-class HeadlessTest : public ::testing::Test {
+// A fixture may bring its own headless machine (one that also records what a printer saw, say).
+template <typename Machine = platform::HeadlessBackend>
+class HeadlessTestOf : public ::testing::Test {
  protected:
-  HeadlessTest() {
+  HeadlessTestOf() {
     platform::Install(&machine);
     ResetProgramState();
   }
-  ~HeadlessTest() override { platform::Install(nullptr); }
+  ~HeadlessTestOf() override { platform::Install(nullptr); }
   void TearDown() override {
     EXPECT_EQ(machine.CheckpointsLeft(), 0u)
         << "the program never asked for a key where the script checks the screen" << Screen();
@@ -53,5 +55,7 @@ class HeadlessTest : public ::testing::Test {
     machine.Pause(1);
   }
 
-  platform::HeadlessBackend machine;
+  Machine machine;
 };
+
+using HeadlessTest = HeadlessTestOf<>;
