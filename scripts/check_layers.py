@@ -8,6 +8,7 @@ import sys
 # Layer name -> (files it holds, layers it may include).
 LAYERS = {
     "platform": (["platform/*"], []),
+    "paper": (["paper/*"], ["platform"]),
     "tui": (["tui/*"], ["platform"]),
     "plan": (["plan/*"], ["tui", "platform"]),
     "help": (["help/*"], ["tui", "platform"]),
@@ -20,9 +21,9 @@ LAYERS = {
         ["engine/results_figures.*", "engine/results_screen.*", "engine/strategy_chooser.*"],
         ["engine", "reports", "help", "plan", "tui", "platform"],
     ),
-    "cli": (["cli/*"], ["reports", "files", "engine", "plan", "tui", "platform"]),
+    "cli": (["cli/*"], ["reports", "files", "engine", "plan", "tui", "paper", "platform"]),
     "shell": (["shell/*"], ["cli", "engine_screens", "entry", "files", "reports", "engine",
-                            "title", "help", "plan", "tui", "platform"]),
+                            "title", "help", "plan", "tui", "paper", "platform"]),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
