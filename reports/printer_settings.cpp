@@ -57,15 +57,26 @@ const PrinterSettings& ThePrinterSettings() { return Settings(); }
 
 void ResetPrinterSettings() { Settings() = DefaultPrinterSettings(); }
 
-int LoadPrinterSettings() {
+std::vector<std::string> PrinterConfigPlaces(const platform::ConfigFolders& folders) {
+  std::vector<std::string> places = {kPrinterConfigFileName};
+  if (!folders.user.empty()) places.push_back(folders.user + "/" + kPrinterConfigFileName);
+  places.push_back(folders.system + "/" + kPrinterConfigFileName);
+  return places;
+}
+
+std::string PrinterConfigInEffect(const platform::ConfigFolders& folders) {
+  for (const std::string& place : PrinterConfigPlaces(folders)) {
+    if (platform::TheFiles().FileExists(place)) return place;
+  }
+  return std::string();
+}
+
+int LoadPrinterSettings(const platform::ConfigFolders& folders, std::string& file) {
   ResetPrinterSettings();
   platform::Files& files = platform::TheFiles();
+  file = PrinterConfigInEffect(folders);
   int handle = 0;
-  // A folder of that name cannot be opened as a file: the defaults, as for a missing file.
-  if (!files.FileExists(kPrinterConfigFileName) ||
-      files.OpenFile(kPrinterConfigFileName, handle) != platform::kIoOk) {
-    return platform::kIoOk;
-  }
+  if (file.empty() || files.OpenFile(file, handle) != platform::kIoOk) return platform::kIoOk;
   PrinterConfigRecord record{};
   std::size_t got = 0;
   int result = files.ReadFile(handle, record.data(), record.size(), got);
@@ -76,12 +87,18 @@ int LoadPrinterSettings() {
   return result;
 }
 
+int LoadPrinterSettings() {
+  std::string file;
+  return LoadPrinterSettings(platform::TheConfigFolders(), file);
+}
+
 int PrinterModuleStartup(std::string& report) {
   OpenPrinterChannel();
-  const int result = LoadPrinterSettings();
+  std::string file;
+  const int result = LoadPrinterSettings(platform::TheConfigFolders(), file);
   if (result != platform::kIoOk) {
-    report = std::string(kPrinterConfigFileName) + ": input/output error " +
-             std::to_string(result) + " reading the printer settings";
+    report = file + ": input/output error " + std::to_string(result) +
+             " reading the printer settings";
   }
   return result;
 }

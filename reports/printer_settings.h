@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "plan/short_string.h"
+#include "platform/config_folders.h"
 #include "reports/printer_channel.h"  // the printer's start-up steps come together
 
 constexpr int kPrinterShortNameLength = 10;
@@ -45,11 +47,20 @@ PrinterConfigRecord EncodePrinterConfig(const PrinterSettings& settings);
 const PrinterSettings& ThePrinterSettings();
 void ResetPrinterSettings();
 
-// Fills the settings from QUILLET.CFG in the current directory, or with the defaults when there
-// is no such file or it cannot be opened. A file that opens but whose first record cannot be
-// read in full (shorter than 409 bytes) gives its input/output error (100 for a short file) and
-// leaves the defaults; the planner must not start then.
-int LoadPrinterSettings();
+// Where the planner looks for QUILLET.CFG, in order: the current directory, the user's settings
+// folder (when known), the system's.
+std::vector<std::string> PrinterConfigPlaces(const platform::ConfigFolders& folders);
+// The QUILLET.CFG that counts: the current directory's, else the one in the user's settings
+// folder, else the system's; empty when there is none. Only an ordinary file counts (a folder of
+// that name does not).
+std::string PrinterConfigInEffect(const platform::ConfigFolders& folders);
+
+// Fills the settings from the QUILLET.CFG in effect, or with the defaults when there is none or
+// it cannot be opened; `file` names the one read. A file that opens but whose first record
+// cannot be read in full (shorter than 409 bytes) gives its input/output error (100 for a short
+// file) and leaves the defaults; the planner must not start then.
+int LoadPrinterSettings(const platform::ConfigFolders& folders, std::string& file);
+int LoadPrinterSettings();  // from the folders of the environment
 
 // The printer's part of the planner's start-up, run before anything is shown: the channel and
 // the settings. Non-zero stops the planner with that exit code; `report` then says why in one

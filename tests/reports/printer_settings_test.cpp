@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -159,6 +160,70 @@ TEST_F(PrinterStartup, AFolderOfThatNameCountsAsNoFile) {
   EXPECT_EQ(PrinterModuleStartup(report), 0);
   EXPECT_EQ(report, "");
   EXPECT_EQ(ThePrinterSettings().PrinterSetupCodes.Str(), "\x0F");
+}
+
+// Settings kept once where the user keeps them work from every folder the planner starts in.
+TEST_F(PrinterStartup, TheFileInEffectIsTheCurrentFoldersThenTheUsersThenTheSystems) {
+  enum Place { kNone, kHere, kUser, kSystem };
+  struct Case {
+    const char* what;
+    std::vector<Place> files;
+    Place in_effect;
+  };
+  const Case cases[] = {
+      {"all three: the current folder's", {kHere, kUser, kSystem}, kHere},
+      {"the user's and the system's: the user's", {kUser, kSystem}, kUser},
+      {"the system's alone", {kSystem}, kSystem},
+      {"none: the built-in settings", {}, kNone},
+  };
+  const char* const kNames[] = {"Epson FX", "here", "user", "system"};
+  for (const Case& test : cases) {
+    TemporaryDirectory directory;
+    const std::string root = std::filesystem::current_path().string();
+    const platform::ConfigFolders folders{root + "/user/thornquillet", root + "/etc/thornquillet"};
+    const std::string paths[] = {"", "QUILLET.CFG", folders.user + "/QUILLET.CFG",
+                                 folders.system + "/QUILLET.CFG"};
+    std::filesystem::create_directories(folders.user);
+    std::filesystem::create_directories(folders.system);
+    for (Place place : test.files) {
+      TemporaryDirectory::WriteBytes(paths[place], HandFile(409).Text(54, kNames[place]).Contents());
+    }
+    std::string file;
+    EXPECT_EQ(LoadPrinterSettings(folders, file), 0) << test.what;
+    EXPECT_EQ(file, paths[test.in_effect]) << test.what;
+    EXPECT_EQ(PrinterConfigInEffect(folders), paths[test.in_effect]) << test.what;
+    EXPECT_EQ(ThePrinterSettings().PrinterName.Str(), kNames[test.in_effect]) << test.what;
+  }
+}
+
+TEST_F(PrinterStartup, AFolderInTheWayOrNoHomeSkipsToTheNextPlace) {
+  TemporaryDirectory directory;
+  const std::string root = std::filesystem::current_path().string();
+  std::filesystem::create_directories("QUILLET.CFG");
+  std::filesystem::create_directories("user/QUILLET.CFG");
+  std::filesystem::create_directories("etc");
+  TemporaryDirectory::WriteBytes("etc/QUILLET.CFG", HandFile(409).Text(54, "system").Contents());
+  EXPECT_EQ(PrinterConfigInEffect({root + "/user", root + "/etc"}), root + "/etc/QUILLET.CFG");
+  EXPECT_EQ(PrinterConfigInEffect({"", root + "/etc"}), root + "/etc/QUILLET.CFG");
+}
+
+TEST_F(PrinterStartup, AShortFileInTheUsersFolderStopsThePlannerNamingIt) {
+  TemporaryDirectory directory;
+  const std::string root = std::filesystem::current_path().string();
+  std::filesystem::create_directories("settings/thornquillet");
+  TemporaryDirectory::WriteBytes("settings/thornquillet/QUILLET.CFG", LetterQuality(408).Contents());
+  const char* const before = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = before != nullptr ? before : "";
+  ::setenv("XDG_CONFIG_HOME", (root + "/settings").c_str(), 1);
+  std::string report;
+  EXPECT_EQ(PrinterModuleStartup(report), 100);
+  EXPECT_EQ(report, root + "/settings/thornquillet/QUILLET.CFG: input/output error 100 reading "
+                           "the printer settings");
+  if (before != nullptr) {
+    ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
 }
 
 TEST(PrinterConfigRecord, IsWrittenAsTheLayoutSays) {

@@ -25,9 +25,15 @@ struct Outcome {
   std::string out, errors;
 };
 
+// The user's and the system's folders inside the test's own directory.
+platform::ConfigFolders TestFolders() {
+  const std::string root = std::filesystem::current_path().string();
+  return {root + "/home/.config/thornquillet", root + "/etc/thornquillet"};
+}
+
 Outcome Command(const std::vector<std::string>& arguments) {
   std::ostringstream out, errors;
-  const int exit_code = RunPrinterConfig(arguments, out, errors);
+  const int exit_code = RunPrinterConfig(arguments, TestFolders(), out, errors);
   return {exit_code, out.str(), errors.str()};
 }
 
@@ -74,12 +80,48 @@ TEST(PrinterConfigCommand, ShowsTheBuiltInSettingsWithoutAFile) {
   TemporaryDirectory directory;
   const Outcome run = Command({"show"});
   EXPECT_EQ(run.exit_code, 0);
+  const platform::ConfigFolders folders = TestFolders();
   EXPECT_EQ(run.out,
-            "QUILLET.CFG: no such file; the planner uses its built-in settings:\n"
+            "no QUILLET.CFG in the current directory, " + folders.user + " or " + folders.system +
+                "; the planner uses its built-in settings:\n"
             "  short name:  Default\n"
             "  name:        Epson FX\n"
             "  setup codes: \\x0f\n"
             "  reset codes: \\x1b@\n");
+}
+
+TEST(PrinterConfigCommand, ShowSaysWhichFileIsInEffectAndWriteUserMakesTheUsersFile) {
+  TemporaryDirectory directory;
+  const platform::ConfigFolders folders = TestFolders();
+  const std::string user_file = folders.user + "/QUILLET.CFG";
+  const Outcome written = Command({"write", "--name", "Office laser", "--setup", "", "--user"});
+  EXPECT_EQ(written.exit_code, 0) << written.errors;
+  EXPECT_EQ(written.out.rfind("wrote " + user_file + ":\n", 0), 0u) << written.out;
+  EXPECT_EQ(TemporaryDirectory::ReadBytes(user_file).size(), 409u);
+  EXPECT_FALSE(std::filesystem::exists("QUILLET.CFG"));
+
+  const std::string user_fields =
+      "  short name:  Default\n"
+      "  name:        Office laser\n"
+      "  setup codes: \n"
+      "  reset codes: \\x1b@\n";
+  EXPECT_EQ(Command({"show"}).out, "in effect: " + user_file + ":\n" + user_fields);
+  // A second write --user keeps what the user's file holds.
+  ASSERT_EQ(Command({"write", "--user", "--short-name", "Laser"}).exit_code, 0);
+  EXPECT_NE(Command({"show"}).out.find("  name:        Office laser\n"), std::string::npos);
+
+  ASSERT_EQ(Command({"write", "--name", "Here"}).exit_code, 0);
+  EXPECT_EQ(Command({"show"}).out.rfind("in effect: QUILLET.CFG:\n", 0), 0u);
+  EXPECT_EQ(Command({"write", "--user", "other.cfg"}).exit_code, 2) << "one file at a time";
+}
+
+TEST(PrinterConfigCommand, WriteUserWithoutAHomeIsRefused) {
+  TemporaryDirectory directory;
+  std::ostringstream out, errors;
+  EXPECT_EQ(RunPrinterConfig({"write", "--user"}, {"", "/etc/thornquillet"}, out, errors), 1);
+  EXPECT_EQ(errors.str(), "printer-config: --user: neither XDG_CONFIG_HOME nor HOME says where "
+                          "the user's settings are\n");
+  EXPECT_TRUE(TemporaryDirectory::Names().empty());
 }
 
 TEST(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) {

@@ -6,5 +6,6 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return printer_config_tool::RunPrinterConfig(arguments, std::cout, std::cerr);
+  return printer_config_tool::RunPrinterConfig(arguments, platform::TheConfigFolders(), std::cout,
+                                               std::cerr);
 }

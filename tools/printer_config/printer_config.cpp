@@ -16,8 +16,11 @@ namespace {
 constexpr char kUsage[] =
     "usage: printer-config show [FILE]\n"
     "       printer-config write [--short-name TEXT] [--name TEXT] [--setup CODES]\n"
-    "                            [--reset CODES] [FILE]\n"
-    "FILE is QUILLET.CFG in the current directory unless named. CODES are bytes: \\xHH for any\n"
+    "                            [--reset CODES] [--user | FILE]\n"
+    "The planner reads QUILLET.CFG from the current directory, else from the user's folder\n"
+    "($XDG_CONFIG_HOME/thornquillet, or ~/.config/thornquillet), else from /etc/thornquillet;\n"
+    "show without FILE shows the one in effect. write writes QUILLET.CFG in the current\n"
+    "directory, the user's with --user, or FILE. CODES are bytes: \\xHH for any\n"
     "byte, \\\\ for a backslash, every other character as itself; '' sends nothing, for a\n"
     "printer that prints plain text as it comes. write keeps what its options leave out from\n"
     "FILE, or from the built-in settings (Default, Epson FX, setup \\x0f, reset \\x1b@).\n";
@@ -78,12 +81,16 @@ void ShowFields(const PrinterConfigRecord& record, std::ostream& out) {
   }
 }
 
+void ShowBuiltInSettings(std::ostream& out) {
+  ShowFields(EncodePrinterConfig(DefaultPrinterSettings()), out);
+}
+
 int Show(const std::string& path, std::ostream& out, std::ostream& errors) {
   const ConfigFile file = ReadConfigFile(path);
   switch (file.state) {
     case FileState::kNone:
       out << path << ": no such file; the planner uses its built-in settings:\n";
-      ShowFields(EncodePrinterConfig(DefaultPrinterSettings()), out);
+      ShowBuiltInSettings(out);
       return 0;
     case FileState::kShort:
       errors << "printer-config: " << path << " has " << file.size << " bytes, less than one "
@@ -94,6 +101,23 @@ int Show(const std::string& path, std::ostream& out, std::ostream& errors) {
   }
   out << path << ":\n";
   ShowFields(file.record, out);
+  return 0;
+}
+
+// The first of the planner's places that holds an ordinary file, shown as `show FILE` shows it.
+int ShowInEffect(const platform::ConfigFolders& folders, std::ostream& out, std::ostream& errors) {
+  const std::vector<std::string> places = PrinterConfigPlaces(folders);
+  for (const std::string& place : places) {
+    if (ReadConfigFile(place).state == FileState::kNone) continue;
+    out << "in effect: ";
+    return Show(place, out, errors);
+  }
+  out << "no QUILLET.CFG in the current directory";
+  for (std::size_t i = 1; i < places.size(); ++i) {
+    out << (i + 1 < places.size() ? ", " : " or ") << places[i].substr(0, places[i].rfind('/'));
+  }
+  out << "; the planner uses its built-in settings:\n";
+  ShowBuiltInSettings(out);
   return 0;
 }
 
@@ -131,10 +155,11 @@ bool WriteConfigFile(const std::string& path, const PrinterConfigRecord& record,
   return false;
 }
 
-int Write(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+int Write(const std::vector<std::string>& arguments, const platform::ConfigFolders& folders,
+          std::ostream& out, std::ostream& errors) {
   std::string path = kPrinterConfigFileName;
   std::vector<std::pair<const Field*, std::string>> changes;
-  bool path_given = false;
+  bool path_given = false, for_user = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const Field* named = nullptr;
@@ -143,6 +168,14 @@ int Write(const std::vector<std::string>& arguments, std::ostream& out, std::ost
     }
     if (named != nullptr && i + 1 < arguments.size()) {
       changes.emplace_back(named, arguments[++i]);
+    } else if (named == nullptr && !path_given && argument == "--user") {
+      if (folders.user.empty()) {
+        errors << "printer-config: --user: neither XDG_CONFIG_HOME nor HOME says where the "
+                  "user's settings are\n";
+        return 1;
+      }
+      path = folders.user + "/" + kPrinterConfigFileName;
+      path_given = for_user = true;
     } else if (named == nullptr && !path_given && argument.rfind("-", 0) != 0) {
       path = argument;
       path_given = true;
@@ -157,6 +190,11 @@ int Write(const std::vector<std::string>& arguments, std::ostream& out, std::ost
                                    : EncodePrinterConfig(DefaultPrinterSettings());
   for (const auto& [field, given] : changes) {
     if (!SetField(*field, given, record, errors)) return 1;
+  }
+  // The user's folder is made on first use, as XDG settings folders are.
+  if (for_user) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folders.user, ignored);
   }
   if (!WriteConfigFile(path, record, errors)) return 1;
   out << "wrote " << path << ":\n";
@@ -203,14 +241,14 @@ std::string EscapedCodes(std::string_view bytes) {
   return shown;
 }
 
-int RunPrinterConfig(const std::vector<std::string>& arguments, std::ostream& out,
+int RunPrinterConfig(const std::vector<std::string>& arguments,
+                     const platform::ConfigFolders& folders, std::ostream& out,
                      std::ostream& errors) {
   const std::string command = arguments.empty() ? "" : arguments[0];
   const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
-  if (command == "show" && rest.size() <= 1) {
-    return Show(rest.empty() ? kPrinterConfigFileName : rest[0], out, errors);
-  }
-  if (command == "write") return Write(rest, out, errors);
+  if (command == "show" && rest.empty()) return ShowInEffect(folders, out, errors);
+  if (command == "show" && rest.size() == 1) return Show(rest[0], out, errors);
+  if (command == "write") return Write(rest, folders, out, errors);
   if (command == "--help" || command == "-h") {
     out << kUsage;
     return 0;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/config_folders.h"
+
 namespace printer_config_tool {
 
 // Turns "\x1b@" into its two bytes; false with a reason in `problem` for a bad escape.
@@ -15,9 +17,11 @@ bool ParseCodes(std::string_view text, std::string& bytes, std::string& problem)
 // The bytes as ParseCodes reads them back.
 std::string EscapedCodes(std::string_view bytes);
 
-// The whole command, given its arguments without the program name; returns the exit code
-// (0 done, 1 refused or failed, 2 wrong use).
-int RunPrinterConfig(const std::vector<std::string>& arguments, std::ostream& out,
+// The whole command, given its arguments without the program name and the settings folders the
+// planner searches after the current one; returns the exit code (0 done, 1 refused or failed,
+// 2 wrong use).
+int RunPrinterConfig(const std::vector<std::string>& arguments,
+                     const platform::ConfigFolders& folders, std::ostream& out,
                      std::ostream& errors);
 
 }  // namespace printer_config_tool
