@@ -15,6 +15,8 @@
 #include "cli/terminal_chart.h"
 #include "cli/usage.h"
 #include "platform/batch_backend.h"
+#include "platform/file_problem.h"
+#include "platform/file_replace.h"
 #include "reports/report_selection.h"
 
 namespace {
@@ -54,20 +56,6 @@ int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
   return kExitDone;
 }
 
-// Writes the whole text to a new file of that name; a file that could not be written whole
-// is removed again rather than left half-written.
-bool WriteWholeFile(const std::string& name, const std::string& text) {
-  platform::Files& files = platform::TheFiles();
-  int handle = 0;
-  if (files.CreateFile(name, handle) != platform::kIoOk) return false;
-  const int written =
-      files.WriteFile(handle, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  const int closed = files.CloseFile(handle);
-  if (written == platform::kIoOk && closed == platform::kIoOk) return true;
-  files.DeleteFile(name);
-  return false;
-}
-
 int Chart(const CommandLine& line, const Plan& loaded, bool colour, std::ostream& out,
           std::ostream& err) {
   Plan plan = loaded;
@@ -77,8 +65,10 @@ int Chart(const CommandLine& line, const Plan& loaded, bool colour, std::ostream
   if (line.csv) {
     out << ChartCsv(picture);
   } else if (!line.svg_file.empty()) {
-    if (!WriteWholeFile(line.svg_file, SvgChart(picture))) {
-      err << kProgramName << line.svg_file << ": cannot be written\n";
+    const platform::FileReplaceResult written =
+        platform::ReplaceFile(line.svg_file, SvgChart(picture));
+    if (!written.Replaced()) {
+      err << kProgramName << platform::FileProblemText(line.svg_file, written.io_result) << '\n';
       return kExitFailed;
     }
   } else {

@@ -17,4 +17,8 @@ ConfigFolders ConfigFoldersOf(const char* xdg_config_home, const char* home);
 // The folders of this process's environment.
 ConfigFolders TheConfigFolders();
 
+// Makes the folder and any missing folders above it, private to the user as the XDG rules ask;
+// true when it exists afterwards.
+bool MakeSettingsFolder(const std::string& path);
+
 }  // namespace platform

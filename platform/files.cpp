@@ -17,13 +17,16 @@ namespace {
 int IoResultOfErrno(int error) {
   switch (error) {
     case ENOENT: return kIoFileNotFound;
+    case ENOTDIR: return kIoPathNotFound;
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return kIoDiskFull;
+    case EDQUOT: return kIoDiskFull;
+    case EFBIG: return kIoFileTooLarge;
     case EACCES:
-    case EPERM:
-    case EROFS: return kIoAccessDenied;
+    case EPERM: return kIoAccessDenied;
+    case EROFS: return kIoReadOnlyDisk;
     case EISDIR: return kIoIsDirectory;
+    case ELOOP: return kIoLinkLoop;
+    case ENAMETOOLONG: return kIoNameTooLong;
     default: return kIoReadError;
   }
 }
@@ -35,6 +38,12 @@ std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+// The part after the last slash.
+std::string BaseOf(const std::string& path) { return path.substr(DirectoryOf(path).size()); }
+
+// Room for the dot and the six random letters within the longest name a folder holds.
+constexpr std::size_t kLongestTemporaryBase = 240;
 
 bool OrdinaryFile(const std::string& name, struct stat& info) {
   return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -75,14 +84,34 @@ std::string DiskFiles::LinkTarget(const std::string& name) {
   return path;
 }
 
-int DiskFiles::CreateFileLike(const std::string& name, const std::string& model, int& handle) {
+int DiskFiles::KindOf(const std::string& name, FileKind& kind) {
+  kind = FileKind::kNone;
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0) return errno == ENOENT ? kIoOk : IoResultOfErrno(errno);
+  kind = S_ISREG(info.st_mode)   ? FileKind::kOrdinary
+         : S_ISDIR(info.st_mode) ? FileKind::kDirectory
+                                 : FileKind::kOther;
+  return kIoOk;
+}
+
+int DiskFiles::CreateTemporaryBeside(const std::string& target, std::string& temporary,
+                                     int& handle) {
+  // Hidden, so the picker never offers it; in the target's own folder, so the rename stays on
+  // one file system; random letters made and claimed exclusively by mkostemp, so that two
+  // programs saving the same name at once never share one.
+  std::string pattern =
+      DirectoryOf(target) + "." + BaseOf(target).substr(0, kLongestTemporaryBase) + ".XXXXXX";
+  handle = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (handle < 0) return errno == ENOENT ? kIoPathNotFound : IoResultOfErrno(errno);
+  temporary = pattern;
+  // Born readable by its owner only, whatever the umask, until it has the old file's bits.
   struct stat original {};
-  if (!OrdinaryFile(model, original)) return CreateFile(name, handle);
-  // Born private, so that no one can open a copy of a private plan before its bits are set.
-  const mode_t umask_before = ::umask(077);
-  const int result = CreateFile(name, handle);
-  ::umask(umask_before);
-  if (result != kIoOk) return result;
+  if (!OrdinaryFile(target, original)) {
+    const mode_t umask_now = ::umask(0);
+    ::umask(umask_now);
+    ::fchmod(handle, 0666 & ~umask_now);
+    return kIoOk;
+  }
   // Owner first: a change of owner may clear the set-user and set-group bits set after it.
   [[maybe_unused]] const int owned = ::fchown(handle, original.st_uid, original.st_gid);
   if (owned != 0) {

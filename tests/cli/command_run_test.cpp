@@ -68,7 +68,7 @@ TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
       {{"report", "all", "marker.tql"}, 1, "", "planner: marker.tql: not a valid TQL data file\n"},
       {{"chart", "empty.tql"}, 1, "", "planner: empty.tql: the plan has no creditors\n"},
       {{"chart", "--svg", "no-such-directory/payoff.svg", "worked.tql"}, 1, "",
-       "planner: no-such-directory/payoff.svg: cannot be written\n"},
+       "planner: no-such-directory/payoff.svg: no such directory\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
@@ -86,7 +86,7 @@ TEST_F(CommandRunTest, AFileTheMachineCannotOpenOrReadIsReported) {
   machine.FailFileCall(platform::FileCall::kOpen, platform::kIoAccessDenied);
   const CommandRun run = Run({"compare", "worked.tql"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "planner: worked.tql: cannot be opened\n");
+  EXPECT_EQ(run.err, "planner: worked.tql: permission denied\n");
   EXPECT_EQ(run.out, "");
 }
 
@@ -106,7 +106,7 @@ TEST_F(CommandRunTest, APictureThatCannotBeWrittenWholeLeavesNoFileBehind) {
   machine.FailFileWritesAfter(100, platform::kIoDiskFull);
   const CommandRun run = Run({"chart", "--svg", "payoff.svg", "worked.tql"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "planner: payoff.svg: cannot be written\n");
+  EXPECT_EQ(run.err, "planner: payoff.svg: no space left on device\n");
   EXPECT_EQ(TemporaryDirectory::Names(),
             (std::vector<std::string>{"empty.tql", "marker.tql", "short.tql", "worked.tql"}));
 }

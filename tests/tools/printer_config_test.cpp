@@ -31,6 +31,14 @@ platform::ConfigFolders TestFolders() {
   return {root + "/home/.config/thornquillet", root + "/etc/thornquillet"};
 }
 
+// The command's file calls go to the installed machine, as the program's do.
+class PrinterConfigCommand : public ::testing::Test {
+ protected:
+  PrinterConfigCommand() { platform::Install(&machine); }
+  ~PrinterConfigCommand() override { platform::Install(nullptr); }
+  platform::HeadlessBackend machine;
+};
+
 Outcome Command(const std::vector<std::string>& arguments) {
   std::ostringstream out, errors;
   const int exit_code = RunPrinterConfig(arguments, TestFolders(), out, errors);
@@ -76,7 +84,7 @@ TEST(PrinterConfigCodes, AreShownSoThatTheyReadBackTheSame) {
   EXPECT_EQ(bytes, every_byte);
 }
 
-TEST(PrinterConfigCommand, ShowsTheBuiltInSettingsWithoutAFile) {
+TEST_F(PrinterConfigCommand, ShowsTheBuiltInSettingsWithoutAFile) {
   TemporaryDirectory directory;
   const Outcome run = Command({"show"});
   EXPECT_EQ(run.exit_code, 0);
@@ -90,7 +98,7 @@ TEST(PrinterConfigCommand, ShowsTheBuiltInSettingsWithoutAFile) {
             "  reset codes: \\x1b@\n");
 }
 
-TEST(PrinterConfigCommand, ShowSaysWhichFileIsInEffectAndWriteUserMakesTheUsersFile) {
+TEST_F(PrinterConfigCommand, ShowSaysWhichFileIsInEffectAndWriteUserMakesTheUsersFile) {
   TemporaryDirectory directory;
   const platform::ConfigFolders folders = TestFolders();
   const std::string user_file = folders.user + "/QUILLET.CFG";
@@ -115,7 +123,7 @@ TEST(PrinterConfigCommand, ShowSaysWhichFileIsInEffectAndWriteUserMakesTheUsersF
   EXPECT_EQ(Command({"write", "--user", "other.cfg"}).exit_code, 2) << "one file at a time";
 }
 
-TEST(PrinterConfigCommand, WriteUserWithoutAHomeIsRefused) {
+TEST_F(PrinterConfigCommand, WriteUserWithoutAHomeIsRefused) {
   TemporaryDirectory directory;
   std::ostringstream out, errors;
   EXPECT_EQ(RunPrinterConfig({"write", "--user"}, {"", "/etc/thornquillet"}, out, errors), 1);
@@ -124,7 +132,7 @@ TEST(PrinterConfigCommand, WriteUserWithoutAHomeIsRefused) {
   EXPECT_TRUE(TemporaryDirectory::Names().empty());
 }
 
-TEST(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) {
+TEST_F(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) {
   TemporaryDirectory directory;
   ASSERT_EQ(Command({"write", "--name", "Office laser", "--setup", ""}).exit_code, 0);
   const Outcome run = Command({"write", "--reset", "\\x1bE"});
@@ -139,7 +147,7 @@ TEST(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) {
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
 }
 
-TEST(PrinterConfigCommand, ShowsALengthThePlannerCutsAndRefusesAShortFile) {
+TEST_F(PrinterConfigCommand, ShowsALengthThePlannerCutsAndRefusesAShortFile) {
   TemporaryDirectory directory;
   std::vector<uint8_t> record(409, 0);
   record[43] = 200;
@@ -163,7 +171,7 @@ TEST(PrinterConfigCommand, ShowsALengthThePlannerCutsAndRefusesAShortFile) {
             "planner will not start with it\n");
 }
 
-TEST(PrinterConfigCommand, RefusesTooLongValuesAndLeavesTheFileAsItWas) {
+TEST_F(PrinterConfigCommand, RefusesTooLongValuesAndLeavesTheFileAsItWas) {
   TemporaryDirectory directory;
   ASSERT_EQ(Command({"write", "--setup", "\\x0f"}).exit_code, 0);
   const std::vector<uint8_t> before = TemporaryDirectory::ReadBytes("QUILLET.CFG");
@@ -197,15 +205,15 @@ TEST(PrinterConfigCommand, RefusesTooLongValuesAndLeavesTheFileAsItWas) {
   EXPECT_EQ(Command({"write", "--setup", fits}).exit_code, 0);
 }
 
-TEST(PrinterConfigCommand, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
+TEST_F(PrinterConfigCommand, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
   TemporaryDirectory directory;
   std::filesystem::create_directory("QUILLET.CFG");  // in the way of the rename
   const struct {
     const char* file;
     const char* errors;
   } cases[] = {
-      {"missing/QUILLET.CFG", "printer-config: cannot write missing/QUILLET.CFG: No such file or directory\n"},
-      {"QUILLET.CFG", "printer-config: cannot write QUILLET.CFG: Is a directory\n"},
+      {"missing/QUILLET.CFG", "printer-config: missing/QUILLET.CFG: no such directory\n"},
+      {"QUILLET.CFG", "printer-config: QUILLET.CFG: a directory has that name\n"},
   };
   for (const auto& c : cases) {
     const Outcome run = Command({"write", "--name", "Laser", c.file});
@@ -216,7 +224,7 @@ TEST(PrinterConfigCommand, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBeh
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
 }
 
-TEST(PrinterConfigCommand, WrongUseShowsHowToUseIt) {
+TEST_F(PrinterConfigCommand, WrongUseShowsHowToUseIt) {
   TemporaryDirectory directory;
   const std::vector<std::vector<std::string>> wrong = {
       {}, {"print"}, {"show", "a", "b"}, {"write", "--setup"}, {"write", "a", "b"},
