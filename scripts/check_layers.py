@@ -16,12 +16,9 @@ LAYERS = {
     "reports": (["reports/*"], ["engine", "help", "plan", "tui", "platform"]),
     "files": (["files/*"], ["help", "plan", "tui", "platform"]),
     "entry": (["entry/*"], ["help", "plan", "tui", "platform"]),
-    "engine_screens": (
-        ["engine/results_figures.*", "engine/results_screen.*", "engine/strategy_chooser.*"],
-        ["engine", "reports", "help", "plan", "tui", "platform"],
-    ),
+    "payoff_screens": (["payoff_screens/*"], ["engine", "reports", "help", "plan", "tui", "platform"]),
     "cli": (["cli/*"], ["reports", "files", "engine", "plan", "tui", "platform"]),
-    "shell": (["shell/*"], ["cli", "engine_screens", "entry", "files", "reports", "engine",
+    "shell": (["shell/*"], ["cli", "payoff_screens", "entry", "files", "reports", "engine",
                             "title", "help", "plan", "tui", "platform"]),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

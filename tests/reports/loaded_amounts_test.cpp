@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/results_figures.h"
+#include "payoff_screens/results_figures.h"
 #include "entry/list_view_drawing.h"
 #include "plan/money.h"
 #include "reports/report_fixture.h"

@@ -1,8 +1,8 @@
-#include "engine/results_screen.h"
+#include "payoff_screens/results_screen.h"
 
 #include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
-#include "engine/results_figures.h"
+#include "payoff_screens/results_figures.h"
 #include "help/help.h"
 #include "reports/reports.h"
 #include "plan/status_line.h"
