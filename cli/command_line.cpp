@@ -11,7 +11,9 @@ namespace {
 
 const char* const kHelpHint = " (try 'planner --help')";
 
-enum class Option : uint8_t { kStrategy, kPlan, kStartMonth, kPledge, kCsv, kSvg };
+enum class Option : uint8_t {
+  kStrategy, kPlan, kStartMonth, kPledge, kCsv, kSvg, kPrinter, kPdf, kPaper
+};
 
 struct OptionSpec {
   const char* name;
@@ -26,6 +28,9 @@ constexpr OptionSpec kOptions[] = {
     {"--pledge", Option::kPledge, true},
     {"--csv", Option::kCsv, false},
     {"--svg", Option::kSvg, true},
+    {"--printer", Option::kPrinter, false},
+    {"--pdf", Option::kPdf, true},
+    {"--paper", Option::kPaper, true},
 };
 
 struct ReportKind {
@@ -115,6 +120,26 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
       }
       line.svg_file = std::string(value);
       return true;
+    case Option::kPrinter:
+      line.printer = true;
+      return true;
+    case Option::kPdf:
+      if (value.empty()) {
+        error = "--pdf needs the name of the PDF file to write";
+        return false;
+      }
+      line.pdf_file = std::string(value);
+      return true;
+    case Option::kPaper:
+      if (value == "a4" || value == "A4") {
+        line.paper = platform::PaperSize::kA4;
+      } else if (value == "letter" || value == "Letter") {
+        line.paper = platform::PaperSize::kLetter;
+      } else {
+        error = "--paper takes a4 or letter";
+        return false;
+      }
+      return true;
   }
   return false;
 }
@@ -178,6 +203,19 @@ bool CheckOptionsFit(const CommandLine& line, std::string& error) {
   }
   if (!line.svg_file.empty() && line.csv) {
     error = "--svg and --csv cannot be used together";
+    return false;
+  }
+  const bool printed = line.printer || !line.pdf_file.empty();
+  if (printed && line.command != Command::kReport) {
+    error = std::string(line.printer ? "--printer" : "--pdf") + " works with the report command only";
+    return false;
+  }
+  if (printed && (line.csv || (line.printer && !line.pdf_file.empty()))) {
+    error = "--printer, --pdf and --csv are three ways of writing a report: choose one";
+    return false;
+  }
+  if (line.paper && line.pdf_file.empty()) {
+    error = "--paper works with --pdf only";
     return false;
   }
   if (line.csv && line.command == Command::kReport && line.report != kPaymentScheduleReport &&

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plan/money.h"
+#include "platform/locale_paper.h"
 
 enum class Command : uint8_t { kHelp, kVersion, kReport, kCompare, kChart };
 
@@ -26,6 +27,9 @@ struct CommandLine {
   std::string plan_file;
   bool csv = false;
   std::string svg_file;  // `chart --svg`: where the picture goes
+  bool printer = false;  // `report --printer`: the printer's own bytes on standard output
+  std::string pdf_file;  // `report --pdf`: where the PDF of the printed pages goes
+  std::optional<platform::PaperSize> paper;  // `--paper`: else the locale's
   PlanOverrides overrides;
 };
 

@@ -9,6 +9,7 @@
 #include "cli/comparison_output.h"
 #include "cli/output_text.h"
 #include "cli/payoff_picture.h"
+#include "cli/printed_report.h"
 #include "cli/schedule_csv.h"
 #include "cli/strategy_comparison.h"
 #include "cli/svg_chart.h"
@@ -37,8 +38,14 @@ int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, 
     out << ScheduleCsv(plan, *results, line.report, CalendarOf(plan));
     return kExitDone;
   }
-  bool complete = true;
   const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+  if (line.printer || !line.pdf_file.empty()) {
+    std::string problem;
+    const int exit_code = WritePrintedReport(line, plan, *results, today, out, problem);
+    if (exit_code != kExitDone) err << kProgramName << problem << '\n';
+    return exit_code;
+  }
+  bool complete = true;
   for (const std::string& text : ReportLinesFor(plan, *results, today, line.report, &complete)) {
     out << Utf8Of(text) << '\n';
   }

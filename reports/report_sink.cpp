@@ -17,7 +17,7 @@ constexpr int kSilentAttempts = 4;
 // character.
 bool PrinterTookLine(std::string_view text, uint8_t line_ending) {
   std::string bytes(text);
-  if (line_ending == kWithLineEnd) bytes += "\r\n";
+  if (line_ending == kWithLineEnd) bytes += kPrinterLineEnd;
   return PrinterChannelWrite(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) == 0;
 }
 
@@ -71,15 +71,3 @@ void PrintReportLine(std::string_view text, uint8_t line_ending, const PrinterFa
     failed = !PrinterTookLine(text, line_ending);
   }
 }
-
-void PrinterSink::SendLine(std::string_view text) { PrintReportLine(text, kWithLineEnd, ask_); }
-
-void PrinterSink::SendCodes(std::string_view codes) {
-  PrintReportLine(codes, kWithoutLineEnd, ask_);
-}
-
-void PrinterSink::ReportStarts() { SendCodes(settings_.PrinterSetupCodes.View()); }
-
-void PrinterSink::PageEnds() { SendCodes("\f"); }
-
-void PrinterSink::ReportEnds() { SendCodes(settings_.PrinterResetCodes.View()); }

@@ -13,6 +13,7 @@
 // Line endings: the text and a line end, or the text alone (printer codes, form feeds).
 constexpr uint8_t kWithLineEnd = 0;
 constexpr uint8_t kWithoutLineEnd = 1;
+constexpr std::string_view kPrinterLineEnd = "\r\n";
 
 constexpr int kReportWidth = 132;
 // The store refuses a line while no larger block of working memory than this is free, so that
@@ -70,20 +71,35 @@ class ReportStoreSink final : public ReportSink {
   void SendLine(std::string_view text) override { StoreReportLine(text); }
 };
 
-// The printer with the codes of `settings`: setup codes before a report, a form feed after
-// each page, reset codes after the report's last form feed.
-class PrinterSink final : public ReportSink {
+// A printed report's bytes around its lines, from the codes of `settings`: setup codes before
+// the report, CR LF after each line, a form feed after each page, reset codes after the
+// report's last form feed. Where the bytes go is the subclass's affair.
+class PrinterCodesSink : public ReportSink {
  public:
-  PrinterSink(const PrinterSettings& settings, PrinterFaultQuestion ask)
-      : settings_(settings), ask_(std::move(ask)) {}
-  void SendLine(std::string_view text) override;
-  void ReportStarts() override;
-  void PageEnds() override;
-  void ReportEnds() override;
+  explicit PrinterCodesSink(const PrinterSettings& settings) : settings_(settings) {}
+  void SendLine(std::string_view text) override { Send(text, kWithLineEnd); }
+  void ReportStarts() override { Send(settings_.PrinterSetupCodes.View(), kWithoutLineEnd); }
+  void PageEnds() override { Send("\f", kWithoutLineEnd); }
+  void ReportEnds() override { Send(settings_.PrinterResetCodes.View(), kWithoutLineEnd); }
+
+ protected:
+  ~PrinterCodesSink() = default;
+  virtual void Send(std::string_view bytes, uint8_t line_ending) = 0;
 
  private:
-  void SendCodes(std::string_view codes);
-
   const PrinterSettings& settings_;
+};
+
+// The printer itself, with its retries and the question asked when a line will not go out.
+class PrinterSink final : public PrinterCodesSink {
+ public:
+  PrinterSink(const PrinterSettings& settings, PrinterFaultQuestion ask)
+      : PrinterCodesSink(settings), ask_(std::move(ask)) {}
+
+ private:
+  void Send(std::string_view bytes, uint8_t line_ending) override {
+    PrintReportLine(bytes, line_ending, ask_);
+  }
+
   PrinterFaultQuestion ask_;
 };

@@ -21,6 +21,9 @@ std::string Reading(const std::vector<std::string>& arguments) {
   if (!line.plan_file.empty()) text += " file=" + line.plan_file;
   if (line.csv) text += " csv";
   if (!line.svg_file.empty()) text += " svg=" + line.svg_file;
+  if (line.printer) text += " printer";
+  if (!line.pdf_file.empty()) text += " pdf=" + line.pdf_file;
+  if (line.paper) text += *line.paper == platform::PaperSize::kLetter ? " letter" : " a4";
   const PlanOverrides& o = line.overrides;
   if (o.strategy) text += " strategy=" + std::to_string(*o.strategy);
   if (o.liquidation_plan) text += " plan=" + std::to_string(*o.liquidation_plan);
@@ -56,6 +59,28 @@ TEST(CommandLineTest, CommandsAndTheirOperands) {
       {{"report", "--csv", "balance", "a.tql"}, "report 1 file=a.tql csv"},
       {{"compare", "--", "-odd-name.tql"}, "compare file=-odd-name.tql"},
       {{"compare", "-"}, "compare file=-"},
+  });
+}
+
+TEST(CommandLineTest, ReportsForThePrinterOrAsAPdf) {
+  ExpectReadings({
+      {{"report", "all", "a.tql", "--printer"}, "report 3 file=a.tql printer"},
+      {{"report", "all", "a.tql", "--pdf", "out.pdf"}, "report 3 file=a.tql pdf=out.pdf"},
+      {{"report", "--pdf=out.pdf", "--paper", "letter", "schedule", "a.tql"},
+       "report 0 file=a.tql pdf=out.pdf letter"},
+      {{"report", "priority", "a.tql", "--pdf", "o.pdf", "--paper=A4"},
+       "report 2 file=a.tql pdf=o.pdf a4"},
+      {{"report", "all", "a.tql", "--pdf", ""}, "error: --pdf needs the name of the PDF file to write"},
+      {{"report", "all", "a.tql", "--pdf", "o.pdf", "--paper", "legal"},
+       "error: --paper takes a4 or letter"},
+      {{"report", "all", "a.tql", "--paper", "a4"}, "error: --paper works with --pdf only"},
+      {{"report", "all", "a.tql", "--printer", "--pdf", "o.pdf"},
+       "error: --printer, --pdf and --csv are three ways of writing a report: choose one"},
+      {{"report", "schedule", "a.tql", "--printer", "--csv"},
+       "error: --printer, --pdf and --csv are three ways of writing a report: choose one"},
+      {{"chart", "a.tql", "--printer"}, "error: --printer works with the report command only"},
+      {{"compare", "a.tql", "--pdf", "o.pdf"}, "error: --pdf works with the report command only"},
+      {{"report", "all", "a.tql", "--printer=yes"}, "error: --printer takes no value"},
   });
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal_glyphs.h"
 #include "support/pdf_reader.h"
 
 namespace {
@@ -15,6 +14,7 @@ namespace {
 using platform::PaperSize;
 using pdf_reader::ComparableLines;
 using pdf_reader::ReadPdf;
+using pdf_reader::Utf8Lines;
 
 // A full-width line: text in the first and the last of the 132 columns.
 std::string WideLine(const std::string& middle) {
@@ -33,16 +33,6 @@ std::string PrinterStream(const std::vector<std::vector<std::string>>& pages) {
     stream += "\f\x1B@";
   }
   return stream;
-}
-
-std::vector<std::string> Utf8Lines(const std::vector<std::string>& lines) {
-  std::vector<std::string> utf8;
-  for (const std::string& line : lines) {
-    std::string text;
-    for (char c : line) platform::AppendGlyph(text, static_cast<uint8_t>(c));
-    utf8.push_back(text);
-  }
-  return utf8;
 }
 
 TEST(PdfPages, EachPrintedPageIsALandscapeSheetOfTheChosenPaperWithItsLines) {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal_glyphs.h"
+
 namespace pdf_reader {
 
 // Where pdftotext finds a word on its page, in points from the top left corner.
@@ -44,6 +46,17 @@ inline std::vector<std::string> ComparableLines(const std::vector<std::string>& 
   }
   for (std::string& line : kept) line.erase(0, indent);
   return kept;
+}
+
+// Report lines in the PC code page as the UTF-8 a PDF reader gives back.
+inline std::vector<std::string> Utf8Lines(const std::vector<std::string>& code_page_lines) {
+  std::vector<std::string> converted;
+  for (const std::string& line : code_page_lines) {
+    std::string text;
+    for (char c : line) platform::AppendGlyph(text, static_cast<uint8_t>(c));
+    converted.push_back(text);
+  }
+  return converted;
 }
 
 class ReadPdf {

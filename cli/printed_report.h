@@ -1,0 +1,15 @@
+// `report --printer` and `report --pdf`: the reports as the printer gets them, with the printer
+// settings the full-screen planner would use: its own bytes, or a PDF of the pages they print.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/command_line.h"
+#include "plan/plan.h"
+#include "reports/report_date.h"
+
+// Writes the printer's bytes to `out`, or the PDF to the file the command line names; returns
+// the exit code, with the one line to show in `problem` when it is not 0.
+int WritePrintedReport(const CommandLine& line, const Plan& plan, const Results& results,
+                       const ReportDate& date, std::ostream& out, std::string& problem);
