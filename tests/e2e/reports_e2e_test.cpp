@@ -209,4 +209,42 @@ TEST_F(ReportsEndToEndTest, ASpoolerThatFailsBringsUpTheRetryAbortPrompt) {
   EXPECT_EQ(terminal.WaitForExit(), 0);
 }
 
+// The command line's printer stream is what Alt-P sends, byte for byte: the same plan, saved
+// from the screens, printed again by `planner report all --printer`.
+TEST_F(ReportsEndToEndTest, TheCommandLinesPrinterStreamIsWhatAltPPrinted) {
+  ::setenv("THORNQUILLET_PRINTER", (std::filesystem::current_path() / "printed").c_str(), 1);
+  ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
+  terminal.Send(xterm::kF7);
+  ASSERT_TRUE(WaitFor(4, 6, "Payoff Strategy:  Highest Annual Percentage Rate"))
+      << terminal.Dump();
+  terminal.Send(xterm::kAltP);
+  ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
+  const std::vector<uint8_t> printed = TemporaryDirectory::ReadBytes("printed");
+  ASSERT_FALSE(printed.empty());
+
+  terminal.Send(xterm::kEsc);
+  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
+      << terminal.Dump();
+  terminal.Send("8");
+  ASSERT_TRUE(WaitFor(18, 5, " File Options  (S)ave  (L)oad  (N)ew   <Esc> ")) << terminal.Dump();
+  terminal.Send("s");
+  ASSERT_TRUE(WaitFor(20, 5, "       Save File Name:  ")) << terminal.Dump();
+  terminal.Send("worked\r");
+  ASSERT_TRUE(WaitFor(11, 2, "WORKED  ")) << terminal.Dump();
+
+  std::string command_stream;
+  FILE* command = ::popen((std::string("'") + PLANNER_PATH + "' report all WORKED.TQL --printer")
+                              .c_str(), "r");
+  ASSERT_NE(command, nullptr);
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, command)) > 0;) {
+    command_stream.append(buffer, n);
+  }
+  EXPECT_EQ(::pclose(command), 0);
+  EXPECT_EQ(command_stream, std::string(printed.begin(), printed.end()));
+
+  terminal.Send("9");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
 }  // namespace
