@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/largest_plan.h"
 #include "plan/plan.h"
 #include "platform/headless_backend.h"
 #include "platform/memory.h"
@@ -12,26 +13,6 @@
 #include "reports/report_sink.h"
 
 namespace {
-
-void FillLargestPlan(Plan& plan, Results& results) {
-  plan.CreditorCount = kMaxCreditors;
-  plan.PledgeMoney = 250;
-  for (int row = 1; row <= kMaxCreditors; ++row) {
-    Creditor& creditor = plan.Creditors[row];
-    creditor.CreditorName = "Creditor " + std::to_string(row);
-    creditor.APR = 5 + (row * 37) % 95;
-    creditor.Balance = 99999.99 - row * 2711.13;
-    creditor.MinimumPayment = 1000 + row * 13.37;
-    for (int month = 1; month <= kLastMonth; ++month) {
-      results.PaymentSchedule[row][month] = creditor.MinimumPayment;
-      results.BalanceSchedule[row][month] = creditor.Balance - month * 10.5;
-    }
-    for (int year = 1; year <= kPlanYears; ++year) {
-      results.PaymentYearFlags[row][year] = true;
-      results.BalanceYearFlags[row][year] = true;
-    }
-  }
-}
 
 void BM_AllThreeReportsIntoTheStore(benchmark::State& state) {
   platform::HeadlessBackend machine;
