@@ -52,7 +52,8 @@ int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, 
 int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
   const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan);
   out << (line.csv ? ComparisonCsv(outcomes)
-                   : ComparisonTable(line.plan_file, plan, CalendarOf(plan), outcomes));
+                   : ComparisonTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
+                                     outcomes));
   return kExitDone;
 }
 
@@ -83,8 +84,10 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
                bool colour) {
   CommandLine line;
   std::string error;
+  // Words from the command line are shown with their control characters escaped: a file
+  // name must not be able to clear or reprogram the user's terminal.
   if (!ParseCommandLine(arguments, line, error)) {
-    err << kProgramName << error << '\n';
+    err << kProgramName << platform::ShownName(error) << '\n';
     return kExitWrongUsage;
   }
   if (line.command == Command::kHelp) {
@@ -97,7 +100,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
   }
   Plan plan;
   if (!LoadCommandPlan(line.plan_file, line.overrides, plan, error)) {
-    err << kProgramName << error << '\n';
+    err << kProgramName << platform::ShownName(error) << '\n';
     return kExitFailed;
   }
   switch (line.command) {
