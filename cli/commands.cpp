@@ -15,6 +15,7 @@
 #include "cli/terminal_chart.h"
 #include "cli/usage.h"
 #include "platform/batch_backend.h"
+#include "platform/command_signals.h"
 #include "platform/file_problem.h"
 #include "platform/file_replace.h"
 #include "reports/report_selection.h"
@@ -114,6 +115,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
 }
 
 int RunCommandLineProgram(int argc, char** argv) {
+  platform::IgnoreFileSizeLimitSignal();
   platform::BatchBackend machine;
   platform::Install(&machine);
   const int exit_code = RunCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,
