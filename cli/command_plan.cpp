@@ -30,7 +30,6 @@ std::string FileToOpen(const std::string& file_name) {
 bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& overrides, Plan& plan,
                      std::string& error) {
   const std::string path = FileToOpen(file_name);
-  const std::string shown = platform::ShownName(file_name);
   int reason = platform::kIoOk;
   switch (LoadPlanFile(path, plan, &reason)) {
     case LoadResult::kLoaded:
@@ -39,14 +38,14 @@ bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& override
       error = platform::FileProblemText(file_name, reason);
       return false;
     case LoadResult::kNotPlanFile:
-      error = shown + ": not a valid TQL data file";
+      error = file_name + ": not a valid TQL data file";
       return false;
     case LoadResult::kReadFailed:
-      error = shown + ": error during read";
+      error = file_name + ": error during read";
       return false;
   }
   if (plan.CreditorCount == 0) {
-    error = shown + ": the plan has no creditors";
+    error = file_name + ": the plan has no creditors";
     return false;
   }
   ApplyOverrides(overrides, plan);

@@ -16,6 +16,7 @@
 #include "cli/terminal_chart.h"
 #include "cli/usage.h"
 #include "platform/batch_backend.h"
+#include "platform/command_signals.h"
 #include "platform/file_problem.h"
 #include "platform/file_replace.h"
 #include "reports/report_date.h"
@@ -59,7 +60,8 @@ int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, 
 int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
   const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan);
   out << (line.csv ? ComparisonCsv(outcomes)
-                   : ComparisonTable(line.plan_file, plan, CalendarOf(plan), outcomes));
+                   : ComparisonTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
+                                     outcomes));
   return kExitDone;
 }
 
@@ -90,8 +92,10 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
                bool colour) {
   CommandLine line;
   std::string error;
+  // Words from the command line are shown with their control characters escaped: a file
+  // name must not be able to clear or reprogram the user's terminal.
   if (!ParseCommandLine(arguments, line, error)) {
-    err << kProgramName << error << '\n';
+    err << kProgramName << platform::ShownName(error) << '\n';
     return kExitWrongUsage;
   }
   if (line.command == Command::kHelp) {
@@ -104,7 +108,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
   }
   Plan plan;
   if (!LoadCommandPlan(line.plan_file, line.overrides, plan, error)) {
-    err << kProgramName << error << '\n';
+    err << kProgramName << platform::ShownName(error) << '\n';
     return kExitFailed;
   }
   switch (line.command) {
@@ -118,6 +122,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
 }
 
 int RunCommandLineProgram(int argc, char** argv) {
+  platform::IgnoreFileSizeLimitSignal();
   platform::BatchBackend machine;
   platform::Install(&machine);
   const int exit_code = RunCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,

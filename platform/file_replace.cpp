@@ -46,10 +46,13 @@ FileReplaceResult Failed(FileReplaceResult::Failure failure, int io_result) {
 }
 
 // Writes the whole content, flushes it to the disk and closes the file; an input/output result.
-int WriteWhole(int handle, std::string_view bytes) {
+// A file that takes another's permissions gets them only once it is whole: until then only
+// its owner can read it, however open the old file was.
+int WriteWhole(int handle, std::string_view bytes, const std::string* permissions_of = nullptr) {
   Files& files = TheFiles();
   int result = files.WriteFile(handle, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   if (result == kIoOk) result = files.FlushFile(handle);
+  if (result == kIoOk && permissions_of != nullptr) files.TakePermissionsOf(handle, *permissions_of);
   const int closed = files.CloseFile(handle);
   return result == kIoOk ? closed : result;
 }
@@ -86,7 +89,7 @@ FileReplaceResult ReplaceFile(const std::string& name, std::string_view bytes) {
       created != kIoOk) {
     return Failed(Failure::kNotCreated, created);
   }
-  if (const int written = WriteWhole(handle, bytes); written != kIoOk) {
+  if (const int written = WriteWhole(handle, bytes, &target); written != kIoOk) {
     files.DeleteFile(temporary);
     return Failed(Failure::kNotWritten, written);
   }

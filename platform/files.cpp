@@ -104,13 +104,16 @@ int DiskFiles::CreateTemporaryBeside(const std::string& target, std::string& tem
   handle = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (handle < 0) return errno == ENOENT ? kIoPathNotFound : IoResultOfErrno(errno);
   temporary = pattern;
-  // Born readable by its owner only, whatever the umask, until it has the old file's bits.
+  return kIoOk;
+}
+
+void DiskFiles::TakePermissionsOf(int handle, const std::string& model) {
   struct stat original {};
-  if (!OrdinaryFile(target, original)) {
+  if (!OrdinaryFile(model, original)) {
     const mode_t umask_now = ::umask(0);
     ::umask(umask_now);
     ::fchmod(handle, 0666 & ~umask_now);
-    return kIoOk;
+    return;
   }
   // Owner first: a change of owner may clear the set-user and set-group bits set after it.
   [[maybe_unused]] const int owned = ::fchown(handle, original.st_uid, original.st_gid);
@@ -118,7 +121,6 @@ int DiskFiles::CreateTemporaryBeside(const std::string& target, std::string& tem
     [[maybe_unused]] const int grouped = ::fchown(handle, static_cast<uid_t>(-1), original.st_gid);
   }
   ::fchmod(handle, original.st_mode & 07777);
-  return kIoOk;
 }
 
 int DiskFiles::LinkCount(const std::string& name) {

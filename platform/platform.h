@@ -174,11 +174,13 @@ class Files {
   // cannot tell (a loop of links, a folder that may not be searched).
   virtual int KindOf(const std::string& name, FileKind& kind) = 0;
   // Creates a new hidden file beside `target`, exclusively, under a name no other process can
-  // have chosen, returned in `temporary`. It is readable by its owner only, then takes the
-  // permission bits, owner and group of the ordinary file `target` (owner and group as far as
-  // the system allows), or the bits a new file gets under the umask when there is none.
+  // have chosen, returned in `temporary`; only its owner may read or write it.
   virtual int CreateTemporaryBeside(const std::string& target, std::string& temporary,
                                     int& handle) = 0;
+  // Gives the open file the permission bits, owner and group of the ordinary file `model`
+  // (owner and group as far as the system allows), or the bits a new file gets under the umask
+  // when there is none.
+  virtual void TakePermissionsOf(int handle, const std::string& model) = 0;
   // How many names the ordinary file has; 0 when there is none.
   virtual int LinkCount(const std::string& name) = 0;
   // Opens the existing file for writing from its start, cut to nothing; its other names see
@@ -208,6 +210,7 @@ class DiskFiles : public Files {
   int KindOf(const std::string& name, FileKind& kind) override;
   int CreateTemporaryBeside(const std::string& target, std::string& temporary,
                             int& handle) override;
+  void TakePermissionsOf(int handle, const std::string& model) override;
   int LinkCount(const std::string& name) override;
   int RewriteFile(const std::string& name, int& handle) override;
 

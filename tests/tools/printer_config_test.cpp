@@ -224,6 +224,23 @@ TEST_F(PrinterConfigCommand, AFileThatCannotBeWrittenIsReportedAndLeavesNothingB
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
 }
 
+// The user's codes are never replaced by the built-in ones just because the file could not be
+// read this time.
+TEST_F(PrinterConfigCommand, AFileThatCannotBeReadIsNotOverwritten) {
+  TemporaryDirectory directory;
+  ASSERT_EQ(Command({"write", "--setup", "\\x1bx1"}).exit_code, 0);
+  const std::vector<uint8_t> before = TemporaryDirectory::ReadBytes("QUILLET.CFG");
+  for (const platform::FileCall call : {platform::FileCall::kOpen, platform::FileCall::kRead}) {
+    machine.FailFileCall(call, platform::kIoReadError);
+    const Outcome run = Command({"write", "--name", "Laser"});
+    machine.FailFileCall(call, platform::kIoOk);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.errors, "printer-config: QUILLET.CFG: input/output error\n");
+    EXPECT_EQ(TemporaryDirectory::ReadBytes("QUILLET.CFG"), before);
+    EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
+  }
+}
+
 TEST_F(PrinterConfigCommand, WrongUseShowsHowToUseIt) {
   TemporaryDirectory directory;
   const std::vector<std::vector<std::string>> wrong = {

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "platform/batch_backend.h"
+#include "platform/command_signals.h"
 #include "tools/printer_config/printer_config.h"
 
 int main(int argc, char** argv) {
+  platform::IgnoreFileSizeLimitSignal();
   platform::BatchBackend machine;
   platform::Install(&machine);
   const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -136,7 +136,7 @@ bool SetField(const Field& field, const std::string& given, PrinterConfigRecord&
               std::ostream& errors) {
   std::string bytes = given, problem;
   if (field.codes && !ParseCodes(given, bytes, problem)) {
-    errors << "printer-config: " << field.label << ": " << problem << "\n";
+    errors << "printer-config: " << field.label << ": " << platform::ShownName(problem) << "\n";
     return false;
   }
   if (bytes.size() > field.capacity) {
