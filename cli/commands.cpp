@@ -42,9 +42,9 @@ int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, 
   const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
   if (line.printer || !line.pdf_file.empty()) {
     std::string problem;
-    const int exit_code = WritePrintedReport(line, plan, *results, today, out, problem);
-    if (exit_code != kExitDone) err << kProgramName << problem << '\n';
-    return exit_code;
+    if (WritePrintedReport(line, plan, *results, today, out, problem)) return kExitDone;
+    err << kProgramName << problem << '\n';
+    return kExitFailed;
   }
   bool complete = true;
   for (const std::string& text : ReportLinesFor(plan, *results, today, line.report, &complete)) {

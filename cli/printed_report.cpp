@@ -1,37 +1,36 @@
 #include "cli/printed_report.h"
 
-#include "cli/commands.h"
 #include "paper/pdf_pages.h"
 #include "platform/file_problem.h"
 #include "platform/file_replace.h"
 #include "reports/printer_settings.h"
 #include "reports/printer_stream.h"
 
-int WritePrintedReport(const CommandLine& line, const Plan& plan, const Results& results,
+bool WritePrintedReport(const CommandLine& line, const Plan& plan, const Results& results,
                        const ReportDate& date, std::ostream& out, std::string& problem) {
   std::string settings_file;
   const int loaded = LoadPrinterSettings(platform::TheConfigFolders(), settings_file);
   if (loaded != platform::kIoOk) {
     problem = platform::ShownName(settings_file) + ": input/output error " +
               std::to_string(loaded) + " reading the printer settings";
-    return kExitFailed;
+    return false;
   }
   const std::string stream =
       PrinterStreamOf(plan, results, date, line.report, ThePrinterSettings());
   if (line.printer) {
     out << stream;
-    return kExitDone;
+    return true;
   }
   const std::string pdf =
       paper::PdfOfPrinterStream(stream, line.paper.value_or(platform::LocalePaper()));
   if (pdf.empty()) {
     problem = platform::ShownName(line.pdf_file) + ": the PDF could not be made";
-    return kExitFailed;
+    return false;
   }
   const platform::FileReplaceResult written = platform::ReplaceFile(line.pdf_file, pdf);
   if (!written.Replaced()) {
     problem = platform::FileProblemText(line.pdf_file, written.io_result);
-    return kExitFailed;
+    return false;
   }
-  return kExitDone;
+  return true;
 }

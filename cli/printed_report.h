@@ -9,7 +9,7 @@
 #include "plan/plan.h"
 #include "reports/report_date.h"
 
-// Writes the printer's bytes to `out`, or the PDF to the file the command line names; returns
-// the exit code, with the one line to show in `problem` when it is not 0.
-int WritePrintedReport(const CommandLine& line, const Plan& plan, const Results& results,
+// Writes the printer's bytes to `out`, or the PDF to the file the command line names; false
+// with the one line to show in `problem` when the settings or the file fail.
+bool WritePrintedReport(const CommandLine& line, const Plan& plan, const Results& results,
                        const ReportDate& date, std::ostream& out, std::string& problem);

@@ -41,7 +41,7 @@ class PrinterConfigCommand : public ::testing::Test {
 
 Outcome Command(const std::vector<std::string>& arguments) {
   std::ostringstream out, errors;
-  const int exit_code = RunPrinterConfig(arguments, TestFolders(), out, errors);
+  const int exit_code = RunPrinterConfig(arguments, out, errors, TestFolders());
   return {exit_code, out.str(), errors.str()};
 }
 
@@ -126,7 +126,7 @@ TEST_F(PrinterConfigCommand, ShowSaysWhichFileIsInEffectAndWriteUserMakesTheUser
 TEST_F(PrinterConfigCommand, WriteUserWithoutAHomeIsRefused) {
   TemporaryDirectory directory;
   std::ostringstream out, errors;
-  EXPECT_EQ(RunPrinterConfig({"write", "--user"}, {"", "/etc/thornquillet"}, out, errors), 1);
+  EXPECT_EQ(RunPrinterConfig({"write", "--user"}, out, errors, {"", "/etc/thornquillet"}), 1);
   EXPECT_EQ(errors.str(), "printer-config: --user: neither XDG_CONFIG_HOME nor HOME says where "
                           "the user's settings are\n");
   EXPECT_TRUE(TemporaryDirectory::Names().empty());

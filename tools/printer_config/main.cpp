@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
   platform::BatchBackend machine;
   platform::Install(&machine);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const int exit_code = printer_config_tool::RunPrinterConfig(
-      arguments, platform::TheConfigFolders(), std::cout, std::cerr);
+  const int exit_code = printer_config_tool::RunPrinterConfig(arguments, std::cout, std::cerr);
   platform::Install(nullptr);
   return exit_code;
 }

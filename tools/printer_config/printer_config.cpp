@@ -243,9 +243,8 @@ std::string EscapedCodes(std::string_view bytes) {
   return shown;
 }
 
-int RunPrinterConfig(const std::vector<std::string>& arguments,
-                     const platform::ConfigFolders& folders, std::ostream& out,
-                     std::ostream& errors) {
+int RunPrinterConfig(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& errors, const platform::ConfigFolders& folders) {
   const std::string command = arguments.empty() ? "" : arguments[0];
   const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
   if (command == "show" && rest.empty()) return ShowInEffect(folders, out, errors);

@@ -20,8 +20,8 @@ std::string EscapedCodes(std::string_view bytes);
 // The whole command, given its arguments without the program name and the settings folders the
 // planner searches after the current one; returns the exit code (0 done, 1 refused or failed,
 // 2 wrong use).
-int RunPrinterConfig(const std::vector<std::string>& arguments,
-                     const platform::ConfigFolders& folders, std::ostream& out,
-                     std::ostream& errors);
+int RunPrinterConfig(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& errors,
+                     const platform::ConfigFolders& folders = platform::TheConfigFolders());
 
 }  // namespace printer_config_tool
