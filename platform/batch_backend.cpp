@@ -9,8 +9,6 @@ namespace platform {
 
 DateTime BatchBackend::Now() { return LocalNow(); }
 
-bool StandardOutputTakesColour() {
-  return ::isatty(STDOUT_FILENO) == 1 && !NoColourWanted();
-}
+bool StandardOutputTakesColour() { return ::isatty(STDOUT_FILENO) == 1 && !NoColourWanted(); }
 
 }  // namespace platform

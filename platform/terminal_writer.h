@@ -46,8 +46,8 @@ class CellDiffWriter {
   CursorControls cursor_controls_;
   std::array<uint8_t, kPageBytes> shown_{};
   bool screen_known_ = false;
-  int pen_ = -1;                    // attribute the terminal draws with; -1 unknown
-  int at_column_ = 0, at_row_ = 0;  // the terminal's cursor in the window; 0 unknown
+  int pen_ = -1;                          // attribute the terminal draws with; -1 unknown
+  int at_column_ = 0, at_row_ = 0;        // the terminal's cursor in the window; 0 unknown
   int left_margin_ = 0, top_margin_ = 0;  // blank columns and rows before the page
   CursorLook cursor_look_ = CursorLook::kUnknown;
 };
