@@ -28,8 +28,13 @@ bench: build
 
 # DESTDIR, when given, is put before PREFIX, as packagers expect. Uninstalling takes the same
 # PREFIX and DESTDIR and removes what the installation there put in place.
+# The programs installed are the optimised build the tests ran, stripped of their symbols and
+# debugging information as in the package; KEEP_SYMBOLS=yes keeps them, for packaging tools
+# that split them into a debugging package of their own.
+KEEP_SYMBOLS ?= no
 install: build
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" \
+	  $(if $(filter yes,$(KEEP_SYMBOLS)),,--strip)
 
 uninstall:
 	@DESTDIR="$(DESTDIR)" cmake -DRECORDS=$(BUILD)/install-records -DPREFIX="$(PREFIX)" \

@@ -1,7 +1,8 @@
 # Installing like any Unix program: the programs in bin/, their manual pages in share/man/man1/
-# (built from the scdoc sources in man/), the README and the change log in
-# share/doc/thornquillet/; an uninstall that removes exactly that (cmake/Uninstall.cmake); and a
-# Debian package of the same files (`make package`).
+# (built from the scdoc sources in man/), the user's guide (as README.md), the change log and
+# the copyright in share/doc/thornquillet/; an uninstall that removes exactly that
+# (cmake/Uninstall.cmake); and a Debian package of the same files (`make package`). The
+# developers' README stays in the source tree: a user has no use for the build's insides.
 include(GNUInstallDirs)
 
 set(installed_programs planner intro printer-config)
@@ -58,8 +59,9 @@ install(TARGETS ${installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR
 if(manual_pages)
   install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/changelog.gz
-              ${CMAKE_SOURCE_DIR}/packaging/copyright
+install(FILES ${CMAKE_SOURCE_DIR}/doc/user-guide.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        RENAME README.md)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallEnd.cmake)
 
@@ -67,8 +69,8 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallEnd.cmake)
 # linters and uninstalls again.
 find_program(MANDOC_PROGRAM mandoc)
 if(manual_pages AND MANDOC_PROGRAM)
-  foreach(case round_trip keeps_foreign_files folders_that_were_there relative_destdir
-                nothing_installed tidy_keeps_layout)
+  foreach(case round_trip keeps_symbols keeps_foreign_files folders_that_were_there
+                relative_destdir nothing_installed tidy_keeps_layout)
     add_test(NAME Install.${case}
              COMMAND ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${case}
                      ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})

@@ -2,17 +2,13 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "platform/local_clock.h"
+#include "platform/no_colour.h"
 
 namespace platform {
 
 DateTime BatchBackend::Now() { return LocalNow(); }
 
-bool StandardOutputTakesColour() {
-  const char* no_colour = std::getenv("NO_COLOR");
-  return ::isatty(STDOUT_FILENO) == 1 && (no_colour == nullptr || no_colour[0] == '\0');
-}
+bool StandardOutputTakesColour() { return ::isatty(STDOUT_FILENO) == 1 && !NoColourWanted(); }
 
 }  // namespace platform

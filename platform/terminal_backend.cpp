@@ -155,6 +155,7 @@ class TerminalBackend final : public Backend {
       columns_ = size.ws_col;
       rows_ = size.ws_row;
     }
+    writer_.PlaceIn(columns_, rows_);
   }
 
   // A terminal that reports no size (0x0) is taken to be large enough.

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/no_colour.h"
+
 namespace platform {
 namespace {
 
@@ -81,7 +83,9 @@ bool LoadTerminalProfile(const char* terminal_name, TerminalProfile& profile, st
     return false;
   }
   profile = TerminalProfile{};
-  profile.colour = tigetnum("colors") >= 8;
+  // NO_COLOR makes any terminal the monochrome display, whose reverse-video bars keep the
+  // highlights visible without a colour.
+  profile.colour = tigetnum("colors") >= 8 && !NoColourWanted();
   const std::string alternate_on = Capability("smcup");
   const std::string alternate_off = Capability("rmcup");
   profile.alternate_screen = !alternate_on.empty() && !alternate_off.empty();

@@ -1,5 +1,5 @@
 // What the terminal in use can do, read from its terminfo entry: how to take the screen over and
-// give it back, whether it has colours, how to show, hide and shape the cursor, how to ring.
+// give it back, whether to show colours, how to show, hide and shape the cursor, how to ring.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace platform {
 
 struct TerminalProfile {
-  bool colour = true;        // at least the 8 colours; otherwise the monochrome display
+  bool colour = true;        // 8 colours or more, NO_COLOR not set; else the monochrome display
   bool alternate_screen = false;
   std::string enter;         // takes the screen over
   std::string leave;         // gives the screen back (blank without an alternate screen)

@@ -44,7 +44,16 @@ CellDiffWriter::CellDiffWriter(bool monochrome, CursorControls cursor_controls)
 
 void CellDiffWriter::Invalidate() { screen_known_ = false; }
 
+void CellDiffWriter::PlaceIn(int columns, int rows) {
+  left_margin_ = std::max(0, (columns - kColumns) / 2);
+  top_margin_ = std::max(0, (rows - kRows) / 2);
+  Invalidate();
+}
+
+// Takes a cell of the page and moves the terminal's cursor to where the window shows it.
 void CellDiffWriter::MoveTo(std::string& out, int column, int row) {
+  column += left_margin_;
+  row += top_margin_;
   if (at_row_ == row && at_column_ == column) return;
   if (at_row_ == row && at_column_ != 0 && at_column_ < column) {
     out += "\x1B[";
@@ -136,8 +145,9 @@ std::string CellDiffWriter::Frame(const uint8_t* page, const PageCursor& cursor)
       SetPen(out, attribute);
       const bool invisible = monochrome_ && MonochromeLookOf(attribute) == kInvisible;
       AppendGlyph(out, invisible ? ' ' : character);
-      // Past the last column the terminal waits to wrap; a move must follow before the next cell.
-      at_column_ = column < kColumns ? column + 1 : 0;
+      // Past the window's last column the terminal waits to wrap, so after the page's last
+      // column a move always follows before the next cell.
+      at_column_ = column < kColumns ? left_margin_ + column + 1 : 0;
       shown_[offset] = character;
       shown_[offset + 1] = attribute;
     }

@@ -31,6 +31,9 @@ class CellDiffWriter {
   // The terminal's screen is no longer known (first frame, after a suspension or a resize):
   // the next frame clears it and draws every cell.
   void Invalidate();
+  // Centres the page in a window of this many columns and rows, the cells around it left blank
+  // (0 x 0, a window of unknown size: the top-left corner); the next frame draws it there.
+  void PlaceIn(int columns, int rows);
 
  private:
   enum class CursorLook { kUnknown, kHidden, kUnderline, kBlock };
@@ -43,8 +46,9 @@ class CellDiffWriter {
   CursorControls cursor_controls_;
   std::array<uint8_t, kPageBytes> shown_{};
   bool screen_known_ = false;
-  int pen_ = -1;                    // attribute the terminal draws with; -1 unknown
-  int at_column_ = 0, at_row_ = 0;  // the terminal's cursor; 0 unknown
+  int pen_ = -1;                          // attribute the terminal draws with; -1 unknown
+  int at_column_ = 0, at_row_ = 0;        // the terminal's cursor in the window; 0 unknown
+  int left_margin_ = 0, top_margin_ = 0;  // blank columns and rows before the page
   CursorLook cursor_look_ = CursorLook::kUnknown;
 };
 

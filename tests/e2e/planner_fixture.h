@@ -33,6 +33,16 @@ class PlannerTerminalTest : public ::testing::Test {
 
   explicit PlannerTerminalTest(int columns = 80, int rows = 25) : terminal(columns, rows) {}
 
+  // Where the program shows its page in the window: the blank columns and rows before it. The
+  // helpers below take positions on the page.
+  void PageMargins(int left, int top) {
+    left_margin = left;
+    top_margin = top;
+  }
+  int PageAttribute(int column, int row) const {
+    return terminal.AttributeAt(column + left_margin, row + top_margin);
+  }
+
   // Starts the planner below a shell's screen; false when it could not be started.
   bool StartPlanner(const std::string& term = "xterm-256color") {
     terminal.ShowBefore("user@host:~$ make run\r\nbuilding... done\r\n");
@@ -40,14 +50,15 @@ class PlannerTerminalTest : public ::testing::Test {
     return terminal.Start(PLANNER_PATH, term);
   }
   bool Shows(int column, int row, const std::string& text) const {
-    return terminal.TextAt(column, row, static_cast<int>(text.size())) == text;
+    return terminal.TextAt(column + left_margin, row + top_margin,
+                           static_cast<int>(text.size())) == text;
   }
   bool WaitFor(int column, int row, const std::string& text) {
     return terminal.WaitUntil([&] { return Shows(column, row, text); });
   }
   bool WaitForEditing(int column, int row) {
     return terminal.WaitUntil(
-        [&] { return terminal.AttributeAt(column, row) == kEditedFieldColour; });
+        [&] { return PageAttribute(column, row) == kEditedFieldColour; });
   }
   bool MenuShown() const {
     return Shows(20, kMenuTop + 8, " [Q] Quit Program") &&
@@ -66,7 +77,7 @@ class PlannerTerminalTest : public ::testing::Test {
   int BarItem() const {
     int found = 0;
     for (int item = 1; item <= 9; ++item) {
-      if (terminal.AttributeAt(kBarLeft, kMenuTop + item - 1) == kMenuBarColour) {
+      if (PageAttribute(kBarLeft, kMenuTop + item - 1) == kMenuBarColour) {
         found = found == 0 ? item : -1;
       }
     }
@@ -74,7 +85,7 @@ class PlannerTerminalTest : public ::testing::Test {
   }
   bool BarOn(int item) const {
     return BarItem() == item &&
-           terminal.AttributeAt(kBarRight, kMenuTop + item - 1) == kMenuBarColour;
+           PageAttribute(kBarRight, kMenuTop + item - 1) == kMenuBarColour;
   }
 
   bool EntryFormShown() const { return Shows(17, kRecordRow, " Record Number"); }
@@ -140,6 +151,7 @@ class PlannerTerminalTest : public ::testing::Test {
 
   PtyTerminal terminal;
   std::vector<std::string> before;
+  int left_margin = 0, top_margin = 0;
 };
 
 }  // namespace e2e

@@ -39,8 +39,9 @@ int TextModeColour(int ansi_index) {
 // start the program as a job in its own foreground process group, then report how it ended as
 // this process's exit status. Being a separate process group with a parent in the same
 // session is what lets Ctrl-Z really stop the program.
-[[noreturn]] void RunAsForegroundJob(const std::string& path, const std::string& term,
-                                     bool ignore_hang_ups) {
+[[noreturn]] void RunAsForegroundJob(
+    const std::string& path, const std::string& term, bool ignore_hang_ups,
+    const std::vector<std::pair<std::string, std::string>>& environment) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -53,6 +54,8 @@ int TextModeColour(int ansi_index) {
   setenv("TERM", term.c_str(), 1);
   unsetenv("COLUMNS");
   unsetenv("LINES");
+  unsetenv("NO_COLOR");
+  for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
   const pid_t job = fork();
   if (job == 0) {
     setpgid(0, 0);
@@ -128,7 +131,7 @@ bool PtyTerminal::Start(const std::string& path, const std::string& term) {
   if (shell_ == 0) {
     close(master_);
     if (login_tty(slave) != 0) _exit(125);  // the pseudo-terminal as controlling terminal
-    RunAsForegroundJob(path, term, ignore_hang_ups_);
+    RunAsForegroundJob(path, term, ignore_hang_ups_, environment_);
   }
   close(slave);
   if (shell_ < 0) return false;
@@ -190,7 +193,7 @@ void PtyTerminal::Pump(int timeout_ms) {
   for (int chunk = 0; chunk < 64; ++chunk) {
     const ssize_t n = read(master_, bytes, sizeof bytes);
     if (n <= 0) return;  // nothing more for now, or the program's side is closed
-    bytes_received_ += static_cast<std::size_t>(n);
+    received_.append(bytes, static_cast<std::size_t>(n));
     vterm_input_write(vterm_, bytes, static_cast<std::size_t>(n));
   }
 }
@@ -299,6 +302,24 @@ std::string PtyTerminal::Dump() const {
 bool SameLineModes(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+bool SetsAColour(std::string_view bytes) {
+  for (std::size_t at = bytes.find("\x1B["); at != std::string_view::npos;
+       at = bytes.find("\x1B[", at + 1)) {
+    const std::size_t end = bytes.find_first_not_of("0123456789;:", at + 2);
+    if (end == std::string_view::npos || bytes[end] != 'm') continue;
+    int number = 0;
+    for (std::size_t i = at + 2; i <= end; ++i) {
+      if (i < end && bytes[i] >= '0' && bytes[i] <= '9') {
+        number = number * 10 + (bytes[i] - '0');
+        continue;
+      }
+      if ((number >= 30 && number <= 49) || (number >= 90 && number <= 107)) return true;
+      number = 0;
+    }
+  }
+  return false;
 }
 
 }  // namespace e2e

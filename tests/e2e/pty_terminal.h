@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct VTerm;
@@ -78,6 +79,11 @@ class PtyTerminal {
   // Makes Start run the program as nohup does, hang-ups ignored, so that only its reads can tell
   // it that the terminal has gone.
   void IgnoreHangUps() { ignore_hang_ups_ = true; }
+  // Sets a variable for the program Start runs. NO_COLOR is otherwise unset there, so that the
+  // tester's own setting cannot change what the program shows.
+  void SetEnvironment(const std::string& name, const std::string& value) {
+    environment_.emplace_back(name, value);
+  }
 
   void Send(std::string_view bytes);
   void Resize(int columns, int rows);
@@ -108,8 +114,9 @@ class PtyTerminal {
   void CursorPosition(int& column, int& row) const;
   std::string Dump() const;  // the screen as text, for failure messages
 
-  // Bytes the program has written to the terminal so far.
-  std::size_t BytesReceived() const { return bytes_received_; }
+  // Everything the program has written to the terminal so far.
+  std::size_t BytesReceived() const { return received_.size(); }
+  const std::string& Received() const { return received_; }
   // The terminal's line settings (canonical mode, echo, ...) as they are now, and as they were
   // before the program started.
   termios LineModes() const;
@@ -129,13 +136,16 @@ class PtyTerminal {
   pid_t shell_ = 0;  // the stand-in shell; the program is its child
   int exit_status_ = -1;
   termios modes_before_{};
-  std::size_t bytes_received_ = 0;
+  std::string received_;
   bool cursor_visible_ = true;
   bool alternate_screen_ = false;
   bool ignore_hang_ups_ = false;
+  std::vector<std::pair<std::string, std::string>> environment_;
 };
 
 // Whether two sets of line settings agree on everything a program may change.
 bool SameLineModes(const termios& a, const termios& b);
+// Whether the bytes set a foreground or background colour (SGR 30 to 49 or 90 to 107).
+bool SetsAColour(std::string_view bytes);
 
 }  // namespace e2e

@@ -111,6 +111,29 @@ TEST_F(TerminalCareTest, ATerminalWithoutColoursRunsTheMonochromeDisplay) {
       << "without an alternate screen it is left blank";
 }
 
+// NO_COLOR turns a colour terminal into the monochrome display, from the title screen on.
+TEST_F(TerminalCareTest, NoColourRunsTheMonochromeDisplayOnAColourTerminal) {
+  terminal.SetEnvironment("NO_COLOR", "1");
+  ASSERT_TRUE(StartPlanner());
+  ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
+  EXPECT_TRUE(terminal.LookAt(20, 9).reverse) << "the menu bar stands out in reverse video";
+  EXPECT_FALSE(terminal.LookAt(20, 10).reverse) << "the other items";
+  terminal.Send(e2e::xterm::kDown);
+  EXPECT_TRUE(terminal.WaitUntil([&] { return terminal.LookAt(20, 10).reverse; }))
+      << "the bar follows the arrow key" << terminal.Dump();
+  EXPECT_FALSE(terminal.LookAt(20, 9).reverse);
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      ASSERT_EQ(terminal.AttributeAt(column, row), e2e::kDefaultColours)
+          << "column " << column << " row " << row;
+    }
+  }
+  EXPECT_FALSE(e2e::SetsAColour(terminal.Received())) << "no colour was ever sent";
+  terminal.Send("9");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ExpectTerminalGivenBack();
+}
+
 // Runs the planner with standard input and output that are not a terminal; its exit code and
 // what it wrote on each, or -1 when it did not end in time.
 struct Outcome {

@@ -12,7 +12,8 @@ namespace {
 
 class TerminalEventsTest : public e2e::PlannerTerminalTest {
  protected:
-  TerminalEventsTest() : PlannerTerminalTest(100, 30) {}
+  // A window larger than the page, which shows in its middle.
+  TerminalEventsTest() : PlannerTerminalTest(100, 30) { PageMargins(10, 2); }
 };
 
 TEST_F(TerminalEventsTest, CtrlCIsAKeyTheMenuIgnoresNotAnInterrupt) {
@@ -32,12 +33,16 @@ TEST_F(TerminalEventsTest, AResizeBetweenTwoLargeSizesRedrawsTheWholeScreen) {
   ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
   terminal.Send(e2e::xterm::kDown);
   ASSERT_TRUE(terminal.WaitUntil([this] { return BarOn(2); })) << terminal.Dump();
-  for (const auto& size : {std::pair<int, int>{132, 43}, {81, 26}}) {
-    terminal.ResizeBlanking(size.first, size.second);
+  const struct {
+    int columns, rows, left_margin, top_margin;
+  } sizes[] = {{132, 43, 26, 9}, {81, 26, 0, 0}};
+  for (const auto& size : sizes) {
+    terminal.ResizeBlanking(size.columns, size.rows);
+    PageMargins(size.left_margin, size.top_margin);
     EXPECT_TRUE(terminal.WaitUntil([this] {
       return Shows(2, 1, "\xDA") && Shows(4, 2, "File:") && Shows(20, 17, " [Q] Quit Program") &&
              BarOn(2) && Shows(17, 24, "Select a liquidation plan that fits your budget");
-    })) << size.first << "x" << size.second << terminal.Dump();
+    })) << size.columns << "x" << size.rows << terminal.Dump();
   }
   terminal.Send(e2e::xterm::kDown);
   EXPECT_TRUE(terminal.WaitUntil([this] { return BarOn(3); })) << terminal.Dump();
@@ -45,6 +50,31 @@ TEST_F(TerminalEventsTest, AResizeBetweenTwoLargeSizesRedrawsTheWholeScreen) {
   EXPECT_EQ(terminal.WaitForExit(), 0);
   EXPECT_TRUE(e2e::SameLineModes(terminal.LineModes(), terminal.LineModesBefore()));
   EXPECT_FALSE(terminal.AlternateScreen());
+}
+
+// The page sits in the middle of a larger window with blank cells around it, and moves when the
+// window changes size; the terminal keeps its old picture on a resize, so the move must clear it.
+TEST_F(TerminalEventsTest, ThePageIsCentredAndFollowsAResize) {
+  ASSERT_TRUE(StartPlanner());
+  ASSERT_TRUE(ReachMainMenu()) << terminal.Dump();
+  EXPECT_EQ(terminal.TextAt(12, 3, 1), "\xDA") << "the frame's corner" << terminal.Dump();
+  for (int row = 1; row <= 30; ++row) {
+    for (int column = 1; column <= 100; ++column) {
+      if (row >= 3 && row <= 27 && column >= 11 && column <= 90) continue;  // the page
+      ASSERT_EQ(terminal.TextAt(column, row, 1), " ") << "column " << column << " row " << row;
+      ASSERT_EQ(terminal.AttributeAt(column, row), e2e::kDefaultColours)
+          << "column " << column << " row " << row;
+    }
+  }
+  terminal.Resize(80, 25);
+  PageMargins(0, 0);
+  EXPECT_TRUE(terminal.WaitUntil([this] {
+    return terminal.TextAt(2, 1, 1) == "\xDA" && MenuShown() && BarOn(1);
+  })) << terminal.Dump();
+  terminal.Send(e2e::xterm::kDown);
+  EXPECT_TRUE(terminal.WaitUntil([this] { return BarOn(2); })) << terminal.Dump();
+  terminal.Send("9");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
 }
 
 // Whether the hang-up signal ends it or, ignored, its next read finds the line gone, the

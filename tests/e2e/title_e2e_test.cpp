@@ -134,6 +134,20 @@ TEST_F(TitleE2eTest, IntroShowsThePlannersPictureAndEndsOnAKey) {
   ExpectTerminalGivenBack();
 }
 
+TEST_F(TitleE2eTest, IntroWithNoColourRunsTheMonochromeDisplay) {
+  terminal.SetEnvironment("NO_COLOR", "1");
+  ASSERT_TRUE(StartIntro());
+  ASSERT_TRUE(terminal.WaitUntil([this] { return TitleShown(); })) << terminal.Dump();
+  const std::size_t picture_bytes = terminal.BytesReceived();
+  ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.BytesReceived() > picture_bytes; }))
+      << "the animation draws its frames";
+  EXPECT_TRUE(terminal.LookAt(3, 5).reverse) << "the letters, white on red, in reverse video";
+  EXPECT_FALSE(e2e::SetsAColour(terminal.Received())) << "no colour was ever sent";
+  terminal.Send("x");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ExpectTerminalGivenBack();
+}
+
 // The key may arrive before the program has taken the terminal (the line discipline then echoes
 // it on the shell's screen), so only the ending is checked here.
 TEST_F(TitleE2eTest, IntroWithAKeyTypedAheadEndsAtOnce) {

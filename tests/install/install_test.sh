@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch DESTDIR as `make install` does, checks what landed there,
-# runs the installed programs, lints the manual pages and uninstalls as `make uninstall` does.
+# Installs the build into a scratch DESTDIR with `make install`, checks what landed there, runs
+# the installed programs, lints the manual pages and uninstalls with `make uninstall`.
 #   install_test.sh CASE BUILD_DIR VERSION
 set -euo pipefail
+# Run from `make test`, the outer make's flags (jobs, its job server) are not for these.
+unset MAKEFLAGS MFLAGS MAKELEVEL GNUMAKEFLAGS
 
 case_name=$1
 build=$(cd "$2" && pwd)
@@ -19,12 +21,17 @@ fail() {
   exit 1
 }
 
-install_build() {
-  cmake --install "$build" --prefix "$prefix" >/dev/null
+# The Makefile's own targets on this build, which is already built (-o: not made again).
+run_make() {
+  make -s --no-print-directory -C "$source_dir" -o build BUILD="$build" PREFIX="$prefix" "$@"
+}
+
+install_build() {  # [VARIABLE=value ...]
+  run_make install "$@" >/dev/null
 }
 
 uninstall_build() {
-  cmake -DRECORDS="$build/install-records" -DPREFIX="$prefix" -P "$source_dir/cmake/Uninstall.cmake"
+  run_make uninstall
 }
 
 # A case that fails half-way leaves neither files nor the build's record of them behind.
@@ -40,6 +47,11 @@ expect_same() {  # what, expected, actual
 $2
 got
 $3"
+}
+
+# A program's section names, each with a blank before and after it.
+sections() {
+  echo " $(readelf -S -W "$1" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p' | tr '\n' ' ')"
 }
 
 installed_tree="usr
@@ -66,6 +78,12 @@ round_trip)
   expect_same "installed files" "$installed_tree" "$(listing)"
 
   bin=$DESTDIR$prefix/bin
+  for program in "$bin"/*; do
+    [[ $(sections "$program") != *" .symtab "* ]] || fail "$program is not stripped"
+    [[ $(sections "$program") != *" .debug_"* ]] || fail "$program has debugging information"
+  done
+  cmp -s "$source_dir/doc/user-guide.md" "$DESTDIR$prefix/share/doc/thornquillet/README.md" ||
+    fail "the installed README is not the user's guide"
   expect_same "planner --version" "planner (Thornquillet(tm) Debt Liquidator) $version" \
     "$("$bin/planner" --version </dev/null)"
   expect_same "intro --version" "intro (Thornquillet(tm) Debt Liquidator) $version" \
@@ -112,10 +130,20 @@ usr/local/share/man
 usr/local/share/man/man1" "$(listing)"
   ;;
 
+keeps_symbols)
+  # For packaging tools that move the symbols into a debugging package of their own.
+  install_build KEEP_SYMBOLS=yes
+  for program in "$DESTDIR$prefix"/bin/*; do
+    [[ $(sections "$program") == *" .symtab "* ]] || fail "$program lost its symbols"
+  done
+  uninstall_build >/dev/null
+  expect_same "left after uninstalling" "" "$(listing)"
+  ;;
+
 relative_destdir)
-  # `make install DESTDIR=stage` names a folder relative to where make runs; the record holds
-  # where the files really went, so uninstalling finds them from anywhere.
-  (cd "$scratch" && DESTDIR=root install_build)
+  # `make install DESTDIR=stage` names a folder relative to where make runs, the source folder;
+  # the record holds where the files really went, so uninstalling finds them from anywhere.
+  DESTDIR=$(realpath --relative-to="$source_dir" "$DESTDIR") install_build
   expect_same "installed files" "$installed_tree" "$(listing)"
   (cd / && uninstall_build >/dev/null)
   expect_same "left after uninstalling" "" "$(listing)"

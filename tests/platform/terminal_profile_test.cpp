@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/terminal_profile.h"
@@ -25,6 +26,7 @@ TEST(TerminalProfileTest, WhatEachKindOfTerminalGets) {
       {"linux", true, false, "\x1B[?8c", false},
       {"vt100", false, false, "", false},  // no colours: the monochrome display
   };
+  ::unsetenv("NO_COLOR");  // the tester's own wish for plain output would turn colours off
   for (const Case& c : cases) {
     platform::TerminalProfile profile;
     std::string error;
@@ -48,6 +50,27 @@ TEST(TerminalProfileTest, WhatEachKindOfTerminalGets) {
           << c.terminal << ": the screen is left blank";
     }
   }
+}
+
+// NO_COLOR asks for the monochrome display on a colour terminal; an empty setting asks nothing.
+TEST(TerminalProfileTest, NoColourSetAndNotEmptyTurnsColoursOff) {
+  struct Case {
+    const char* no_colour;  // nullptr: unset
+    bool colour;
+  };
+  const Case cases[] = {{nullptr, true}, {"", true}, {"1", false}, {"no", false}};
+  for (const Case& c : cases) {
+    if (c.no_colour == nullptr) {
+      ::unsetenv("NO_COLOR");
+    } else {
+      ::setenv("NO_COLOR", c.no_colour, 1);
+    }
+    platform::TerminalProfile profile;
+    std::string error;
+    ASSERT_TRUE(platform::LoadTerminalProfile("xterm-256color", profile, error)) << error;
+    EXPECT_EQ(profile.colour, c.colour) << "NO_COLOR=" << (c.no_colour ? c.no_colour : "(unset)");
+  }
+  ::unsetenv("NO_COLOR");
 }
 
 TEST(TerminalProfileTest, TerminalsAFullScreenProgramCannotUseAreRefusedWithAReason) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +60,43 @@ TEST_F(TerminalWriterTest, TheFirstFrameClearsAndDrawsEveryCellThenOnlyChangesAr
   const std::string redrawn = writer.Frame(page, cursor);
   EXPECT_EQ(redrawn.substr(0, 11), "\x1B[0m\x1B[H\x1B[2J");
   EXPECT_GT(redrawn.size(), 2000u);
+}
+
+// A larger window shows the page in its middle: margins of half the spare columns and rows,
+// rounded down, left blank by the clear. Cells and the cursor move with the page.
+TEST_F(TerminalWriterTest, ALargerWindowShowsThePageInItsMiddle) {
+  struct Case {
+    int columns, rows;
+    const char* first_row;    // where the page's first row starts, after the clear
+    const char* second_row;   // where its second row starts
+    const char* last_cell;    // the move to the page's bottom-right cell
+    const char* cursor_cell;  // the move to the page's column 7, row 5
+  };
+  const Case cases[] = {
+      {80, 25, "", "\x1B[2;1H", "\x1B[25;80H", "\x1B[5;7H"},
+      {81, 26, "", "\x1B[2;1H", "\x1B[25;80H", "\x1B[5;7H"},
+      {100, 30, "\x1B[3;11H", "\x1B[4;11H", "\x1B[27;90H", "\x1B[7;17H"},
+      {132, 43, "\x1B[10;27H", "\x1B[11;27H", "\x1B[34;106H", "\x1B[14;33H"},
+      {0, 0, "", "\x1B[2;1H", "\x1B[25;80H", "\x1B[5;7H"},  // a window that reports no size
+  };
+  for (const Case& c : cases) {
+    const std::string size = std::to_string(c.columns) + "x" + std::to_string(c.rows);
+    CellDiffWriter writer(false, kXtermCursor);
+    writer.PlaceIn(c.columns, c.rows);
+    const std::string first = writer.Frame(page, cursor);
+    const std::string start = std::string("\x1B[0m\x1B[H\x1B[2J") + c.first_row + "\x1B[37;40m";
+    EXPECT_EQ(Visible(first.substr(0, start.size())), Visible(start)) << size;
+    EXPECT_EQ(Visible(first.substr(start.size() + 80, std::strlen(c.second_row))),
+              Visible(c.second_row))
+        << size;
+    Put(80, 25, 'A', 0x07);
+    EXPECT_EQ(Visible(writer.Frame(page, cursor)), Visible(std::string(c.last_cell) + "A")) << size;
+    Put(80, 25, ' ', 0x07);
+    writer.Frame(page, cursor);
+    EXPECT_EQ(Visible(writer.Frame(page, PageCursor{7, 5, 6, 7})),
+              Visible(std::string("\x1B[?25h\x1B[3 q") + c.cursor_cell))
+        << size;
+  }
 }
 
 TEST_F(TerminalWriterTest, ColoursSwapRedAndBlueUseBrightCodesAndBlink) {

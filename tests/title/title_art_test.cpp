@@ -125,6 +125,33 @@ TEST(TitleArtTest, ThePictureDecodesToTheArtCellByCell) {
   }
 }
 
+// The E of the second line (slot B6, columns 47 to 53) as the programs show it: its middle arm
+// is a single line out of the stem, so both notches are edged from the stem to the letter's
+// right side; the lower one once ran as a step from the middle arm into the bottom arm.
+TEST(TitleArtTest, TheEHasBothNotchesOutlined) {
+  Page page(kCleared);
+  DecodeScreenImage(kTitlePicture, page.bytes, 1, 2);
+  const struct {
+    int row;
+    std::string cells;  // code page 437, from column 47
+  } rows[] = {
+      {13, "\xC9\xCD\xCD\xCD\xCD\xCD\xBB"},  // top edge
+      {14, "\xBA \xC9\xCD\xCD\xCD\xBC"},      // upper notch
+      {15, "\xBA \xCC\xCD\xCD"},                // middle arm
+      {16, "\xBA \xC8\xCD\xCD\xCD\xBB"},      // lower notch
+      {17, "\xC8\xCD\xCD\xCD\xCD\xCD\xBC"},  // bottom edge
+  };
+  for (const auto& r : rows) {
+    std::string shown;
+    for (std::size_t i = 0; i < r.cells.size(); ++i) {
+      shown += static_cast<char>(page.Char(47 + static_cast<int>(i), r.row));
+    }
+    EXPECT_EQ(shown, r.cells) << "row " << r.row;
+    EXPECT_EQ(page.Attr(47 + static_cast<int>(r.cells.size()) - 1, r.row), kWhiteOnRed)
+        << "row " << r.row << ": the outline is part of the letter";
+  }
+}
+
 TEST(TitleArtTest, SlotsInReadingOrderCoverEveryLetterOnce) {
   const std::vector<ArtRow> art = Art();
   ASSERT_EQ(kLetterSlotCount, 13);  // "Thorn", "quillet" and the mark

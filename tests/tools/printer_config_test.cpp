@@ -141,7 +141,7 @@ TEST_F(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) 
             "wrote QUILLET.CFG:\n"
             "  short name:  Default\n"
             "  name:        Office laser\n"
-            "  setup codes: \n"
+            "  setup codes:\n"
             "  reset codes: \\x1bE\n");
   EXPECT_EQ(TemporaryDirectory::ReadBytes("QUILLET.CFG").size(), 409u);
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
@@ -158,9 +158,9 @@ TEST_F(PrinterConfigCommand, ShowsALengthThePlannerCutsAndRefusesAShortFile) {
   EXPECT_EQ(shown.out,
             "printer.cfg:\n"
             "  short name:  ABCDEFGHIJ  (its length byte says 200; the planner takes 10)\n"
-            "  name:        \n"
-            "  setup codes: \n"
-            "  reset codes: \n");
+            "  name:\n"
+            "  setup codes:\n"
+            "  reset codes:\n");
 
   record.resize(408);
   TemporaryDirectory::WriteBytes("printer.cfg", record);

@@ -81,8 +81,11 @@ void ShowFields(const PrinterConfigRecord& record, std::ostream& out) {
     const std::size_t length = record[field.offset];
     const std::size_t used = std::min(length, field.capacity);
     const std::string_view bytes(reinterpret_cast<const char*>(&record[field.offset + 1]), used);
-    out << "  " << field.label << ":" << std::string(12 - std::strlen(field.label), ' ')
-        << EscapedCodes(bytes);
+    // The value lines up under the others; an empty one leaves no blank at the line's end.
+    out << "  " << field.label << ":";
+    if (!bytes.empty()) {
+      out << std::string(12 - std::strlen(field.label), ' ') << EscapedCodes(bytes);
+    }
     if (length > field.capacity) {
       out << "  (its length byte says " << length << "; the planner takes " << field.capacity << ")";
     }
