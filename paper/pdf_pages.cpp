@@ -97,4 +97,8 @@ std::string PdfOfPrinterStream(std::string_view stream, platform::PaperSize pape
   return PdfOfPages(PagesOfPrinterStream(stream), paper);
 }
 
+std::string PdfOfPrintJob(std::string_view job) {
+  return PdfOfPrinterStream(job, platform::LocalePaper());
+}
+
 }  // namespace paper

@@ -33,5 +33,7 @@ int LinesPerSheet(platform::PaperSize paper);
 std::string PdfOfPages(const std::vector<PrintedPage>& pages, platform::PaperSize paper);
 // The pages a printer would make of the stream, as a PDF document.
 std::string PdfOfPrinterStream(std::string_view stream, platform::PaperSize paper);
+// One print job on the locale's paper: what the printer port's PDF destination is handed.
+std::string PdfOfPrintJob(std::string_view job);
 
 }  // namespace paper

@@ -1,4 +1,6 @@
 #include "cli/commands.h"
+#include "paper/pdf_pages.h"
+#include "platform/pdf_printer_file.h"
 #include "platform/terminal.h"
 #include "reports/printer_settings.h"
 #include "shell/planner.h"
@@ -6,5 +8,7 @@
 // With arguments the planner runs one command and never takes the terminal.
 int main(int argc, char** argv) {
   if (argc > 1) return RunCommandLineProgram(argc, argv);
+  // A printer destination ending in ".pdf" gets each print request drawn as a PDF.
+  platform::SetPrintJobRenderer(paper::PdfOfPrintJob);
   return platform::RunOnTerminal(RunPlanner, PrinterModuleStartup);
 }

@@ -1,0 +1,94 @@
+// A PDF file as the printer: each job replaces the file with the document its renderer draws,
+// and a job that is given up, cannot be drawn or cannot be written leaves the file as it was.
+#include "platform/pdf_printer_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/temp_directory.h"
+#include "platform/headless_backend.h"
+
+namespace {
+
+// Stands in for the real drawing: the document shows which job it came from.
+std::string LabelledDocument(std::string_view job) { return "%PDF of " + std::string(job); }
+std::string NoDocument(std::string_view) { return ""; }
+
+class PdfPrinterFileTest : public ::testing::Test {
+ protected:
+  PdfPrinterFileTest() {
+    platform::Install(&machine);
+    platform::SetPrintJobRenderer(LabelledDocument);
+  }
+  ~PdfPrinterFileTest() override {
+    platform::SetPrintJobRenderer(nullptr);
+    platform::Install(nullptr);
+  }
+  static void Print(platform::PdfPrinterFile& file, const std::string& bytes) {
+    file.Write(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  }
+  static std::string FileText(const std::string& name) {
+    const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes(name);
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  TemporaryDirectory directory;
+  platform::HeadlessBackend machine;
+};
+
+TEST_F(PdfPrinterFileTest, EachJobReplacesTheFileWithItsOwnDocument) {
+  platform::PdfPrinterFile file("plan.pdf");
+  Print(file, "first ");
+  Print(file, "job\f");
+  EXPECT_EQ(file.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("plan.pdf"), "%PDF of first job\f");
+  Print(file, "second\f");
+  EXPECT_EQ(file.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("plan.pdf"), "%PDF of second\f") << "replaced, not appended";
+  EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"plan.pdf"});
+}
+
+TEST_F(PdfPrinterFileTest, AJobThatIsGivenUpOrEmptyOrFailsLeavesTheFileAsItWas) {
+  TemporaryDirectory::WriteBytes("plan.pdf", {'o', 'l', 'd'});
+  platform::PdfPrinterFile file("plan.pdf");
+  Print(file, "aborted half");
+  file.CancelJob();
+  EXPECT_EQ(file.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("plan.pdf"), "old") << "given up, then an empty job";
+
+  platform::SetPrintJobRenderer(NoDocument);
+  Print(file, "cannot be drawn");
+  EXPECT_NE(file.EndJob(), platform::kIoOk);
+  EXPECT_EQ(file.Failure(), "the PDF could not be drawn");
+  EXPECT_EQ(FileText("plan.pdf"), "old");
+
+  platform::SetPrintJobRenderer(LabelledDocument);
+  platform::PdfPrinterFile in_the_way("folder.pdf");
+  std::filesystem::create_directory("folder.pdf");
+  Print(in_the_way, "job");
+  EXPECT_NE(in_the_way.EndJob(), platform::kIoOk);
+  EXPECT_EQ(in_the_way.Failure(), "folder.pdf: a directory has that name");
+  // The next job of the same file starts afresh: the failed one is not sent again with it.
+  std::filesystem::remove("folder.pdf");
+  Print(in_the_way, "next");
+  EXPECT_EQ(in_the_way.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("folder.pdf"), "%PDF of next");
+}
+
+TEST_F(PdfPrinterFileTest, OnlyAPathEndingInPdfWithARendererIsAPdfFile) {
+  const std::pair<const char*, bool> cases[] = {
+      {"plan.pdf", true},      {"/home/ann/Plan.PDF", true}, {"printed.prn", false},
+      {".pdf", false},         {"|lp -d x.pdf", false},      {"plan.pdf/", false},
+      {"", false},
+  };
+  for (const auto& [setting, pdf] : cases) {
+    EXPECT_EQ(platform::IsPdfPrinterFile(setting), pdf) << setting;
+  }
+  platform::SetPrintJobRenderer(nullptr);
+  EXPECT_FALSE(platform::IsPdfPrinterFile("plan.pdf")) << "without a renderer: a plain file";
+}
+
+}  // namespace
