@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/local_clock.h"
+#include "platform/pdf_printer_file.h"
 #include "platform/printer_port.h"
 #include "platform/terminal.h"
 #include "platform/terminal_input.h"
@@ -104,13 +105,25 @@ class TerminalBackend final : public Backend {
   }
 
   void OpenPrinter() override {
-    const char* setting = std::getenv(kPrinterVariable);
-    printer_.emplace(setting != nullptr ? setting : "");
+    const char* variable = std::getenv(kPrinterVariable);
+    const std::string setting = variable != nullptr ? variable : "";
+    if (IsPdfPrinterFile(setting)) {
+      pdf_printer_.emplace(setting);
+    } else {
+      printer_.emplace(setting);
+    }
   }
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
+    if (pdf_printer_) {
+      pdf_printer_->Write(bytes, count);
+      return kIoOk;
+    }
     return printer_ ? printer_->Write(bytes, count) : kIoDeviceWriteFault;
   }
-  int EndPrintJob() override { return printer_ ? printer_->EndJob() : kIoOk; }
+  int EndPrintJob() override {
+    if (pdf_printer_) return pdf_printer_->EndJob();
+    return printer_ ? printer_->EndJob() : kIoOk;
+  }
 
  private:
   // Shows the page and cursor: only what changed, in one write. While the window is smaller
@@ -223,6 +236,7 @@ class TerminalBackend final : public Backend {
   bool console_locks_ = true;
   int columns_ = 0, rows_ = 0;
   std::optional<PrinterPort> printer_;
+  std::optional<PdfPrinterFile> pdf_printer_;  // instead of the port, for a ".pdf" destination
 };
 
 }  // namespace

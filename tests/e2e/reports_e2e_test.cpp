@@ -11,6 +11,7 @@
 
 #include "e2e/planner_fixture.h"
 #include "files/temp_directory.h"
+#include "support/pdf_reader.h"
 
 namespace {
 
@@ -243,6 +244,61 @@ TEST_F(ReportsEndToEndTest, TheCommandLinesPrinterStreamIsWhatAltPPrinted) {
   EXPECT_EQ(::pclose(command), 0);
   EXPECT_EQ(command_stream, std::string(printed.begin(), printed.end()));
 
+  terminal.Send("9");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
+// The lines of report `index` (0 to 2) of the printed bytes: each report is the setup byte, its
+// lines with CR LF, a form feed and the two reset bytes.
+std::vector<std::string> PrintedReportLines(const std::string& printed, int index) {
+  std::size_t report_start = 0;
+  for (int report = 0; report < index; ++report) report_start = printed.find('\f', report_start) + 3;
+  const std::size_t form_feed = printed.find('\f', report_start);
+  std::vector<std::string> lines;
+  for (std::size_t at = report_start + 1; at < form_feed; at = printed.find("\r\n", at) + 2) {
+    lines.push_back(printed.substr(at, printed.find("\r\n", at) - at));
+  }
+  return lines;
+}
+
+std::vector<std::string> PdfPageLines(const std::string& file, int page) {
+  const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes(file);
+  return pdf_reader::ComparableLines(
+      pdf_reader::ReadPdf(std::string(bytes.begin(), bytes.end())).PageLines(page));
+}
+
+int PdfPages(const std::string& file) {
+  const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes(file);
+  return pdf_reader::ReadPdf(std::string(bytes.begin(), bytes.end())).Pages();
+}
+
+// A destination ending in ".pdf" gets each print request as a new PDF of its pages.
+TEST_F(ReportsEndToEndTest, EachPrintRequestToAPdfDestinationReplacesTheFileWithItsPages) {
+  ::setenv("THORNQUILLET_PRINTER", (std::filesystem::current_path() / "plan.pdf").c_str(), 1);
+  ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
+  terminal.Send(xterm::kF7);
+  ASSERT_TRUE(WaitFor(4, 6, "Payoff Strategy:  Highest Annual Percentage Rate"))
+      << terminal.Dump();
+  terminal.Send(xterm::kAltP);
+  ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
+  const std::string printed = AllThreeReportsPrinted();
+  ASSERT_EQ(PdfPages("plan.pdf"), 3) << "one page for each report";
+  for (int report = 0; report < 3; ++report) {
+    EXPECT_EQ(PdfPageLines("plan.pdf", report + 1),
+              pdf_reader::ComparableLines(PrintedReportLines(printed, report)))
+        << "page " << report + 1;
+  }
+
+  OpenPriorityReport();
+  terminal.Send(xterm::kAltP);
+  ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
+  EXPECT_EQ(PdfPages("plan.pdf"), 1) << "the second request replaced the first";
+  EXPECT_EQ(PdfPageLines("plan.pdf", 1),
+            pdf_reader::ComparableLines(PrintedReportLines(printed, 2)));
+
+  terminal.Send(xterm::kEsc);
+  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
+      << terminal.Dump();
   terminal.Send("9");
   EXPECT_EQ(terminal.WaitForExit(), 0);
 }
