@@ -64,6 +64,22 @@ class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTer
   bool ResultsKeyHintShown() {
     return WaitFor(5, 24, "<F1> Help   <F7> All   <F8> Pmt   <F9> Bal   <F10> Pri");
   }
+  // All three reports of the worked example printed with Alt-P to `destination`; the results
+  // screen is back.
+  void PrintAllThreeReportsTo(const std::string& destination) {
+    ::setenv("THORNQUILLET_PRINTER", (std::filesystem::current_path() / destination).c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
+    terminal.Send(xterm::kF7);
+    ASSERT_TRUE(WaitFor(4, 6, "Payoff Strategy:  Highest Annual Percentage Rate"))
+        << terminal.Dump();
+    terminal.Send(xterm::kAltP);
+    ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
+  }
+  void LeaveResults() {
+    terminal.Send(xterm::kEsc);
+    ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
+        << terminal.Dump();
+  }
   void OpenPriorityReport() {
     terminal.Send(xterm::kF10);
     ASSERT_TRUE(WaitFor(4, 6, "Payoff Strategy:  Highest Annual Percentage Rate"))
@@ -213,19 +229,11 @@ TEST_F(ReportsEndToEndTest, ASpoolerThatFailsBringsUpTheRetryAbortPrompt) {
 // The command line's printer stream is what Alt-P sends, byte for byte: the same plan, saved
 // from the screens, printed again by `planner report all --printer`.
 TEST_F(ReportsEndToEndTest, TheCommandLinesPrinterStreamIsWhatAltPPrinted) {
-  ::setenv("THORNQUILLET_PRINTER", (std::filesystem::current_path() / "printed").c_str(), 1);
-  ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
-  terminal.Send(xterm::kF7);
-  ASSERT_TRUE(WaitFor(4, 6, "Payoff Strategy:  Highest Annual Percentage Rate"))
-      << terminal.Dump();
-  terminal.Send(xterm::kAltP);
-  ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
+  ASSERT_NO_FATAL_FAILURE(PrintAllThreeReportsTo("printed"));
   const std::vector<uint8_t> printed = TemporaryDirectory::ReadBytes("printed");
   ASSERT_FALSE(printed.empty());
 
-  terminal.Send(xterm::kEsc);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
-      << terminal.Dump();
+  ASSERT_NO_FATAL_FAILURE(LeaveResults());
   terminal.Send("8");
   ASSERT_TRUE(WaitFor(18, 5, " File Options  (S)ave  (L)oad  (N)ew   <Esc> ")) << terminal.Dump();
   terminal.Send("s");
@@ -274,13 +282,7 @@ int PdfPages(const std::string& file) {
 
 // A destination ending in ".pdf" gets each print request as a new PDF of its pages.
 TEST_F(ReportsEndToEndTest, EachPrintRequestToAPdfDestinationReplacesTheFileWithItsPages) {
-  ::setenv("THORNQUILLET_PRINTER", (std::filesystem::current_path() / "plan.pdf").c_str(), 1);
-  ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
-  terminal.Send(xterm::kF7);
-  ASSERT_TRUE(WaitFor(4, 6, "Payoff Strategy:  Highest Annual Percentage Rate"))
-      << terminal.Dump();
-  terminal.Send(xterm::kAltP);
-  ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
+  ASSERT_NO_FATAL_FAILURE(PrintAllThreeReportsTo("plan.pdf"));
   const std::string printed = AllThreeReportsPrinted();
   ASSERT_EQ(PdfPages("plan.pdf"), 3) << "one page for each report";
   for (int report = 0; report < 3; ++report) {
@@ -296,9 +298,7 @@ TEST_F(ReportsEndToEndTest, EachPrintRequestToAPdfDestinationReplacesTheFileWith
   EXPECT_EQ(PdfPageLines("plan.pdf", 1),
             pdf_reader::ComparableLines(PrintedReportLines(printed, 2)));
 
-  terminal.Send(xterm::kEsc);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
-      << terminal.Dump();
+  ASSERT_NO_FATAL_FAILURE(LeaveResults());
   terminal.Send("9");
   EXPECT_EQ(terminal.WaitForExit(), 0);
 }
