@@ -111,7 +111,7 @@ TEST_F(PrinterConfigCommand, ShowSaysWhichFileIsInEffectAndWriteUserMakesTheUser
   const std::string user_fields =
       "  short name:  Default\n"
       "  name:        Office laser\n"
-      "  setup codes: \n"
+      "  setup codes:\n"
       "  reset codes: \\x1b@\n";
   EXPECT_EQ(Command({"show"}).out, "in effect: " + user_file + ":\n" + user_fields);
   // A second write --user keeps what the user's file holds.
