@@ -132,6 +132,16 @@ TEST_F(PrinterConfigCommand, WriteUserWithoutAHomeIsRefused) {
   EXPECT_TRUE(TemporaryDirectory::Names().empty());
 }
 
+TEST_F(PrinterConfigCommand, AUsersFolderThatCannotBeMadeIsReported) {
+  TemporaryDirectory directory;
+  TemporaryDirectory::WriteBytes("home", {'x'});  // a file where the folders should go
+  const Outcome run = Command({"write", "--user", "--name", "Laser"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.errors.rfind("printer-config: " + TestFolders().user + "/QUILLET.CFG", 0), 0u)
+      << run.errors;
+  EXPECT_EQ(run.out, "");
+}
+
 TEST_F(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) {
   TemporaryDirectory directory;
   ASSERT_EQ(Command({"write", "--name", "Office laser", "--setup", ""}).exit_code, 0);
