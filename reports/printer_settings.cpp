@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/file_problem.h"
 #include "platform/platform.h"
 
 namespace {
@@ -97,7 +98,7 @@ int PrinterModuleStartup(std::string& report) {
   std::string file;
   const int result = LoadPrinterSettings(platform::TheConfigFolders(), file);
   if (result != platform::kIoOk) {
-    report = file + ": input/output error " + std::to_string(result) +
+    report = platform::ShownName(file) + ": input/output error " + std::to_string(result) +
              " reading the printer settings";
   }
   return result;
