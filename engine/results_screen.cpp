@@ -63,6 +63,7 @@ void ShowResults() {
   tui::OpenWindow(window, 0, 14, 5, 67, 21, 4, 0, 4, 0, "");
   DrawResultsLabels();
   ComputingNotice();
+  tui::ShowScreen();
 
   Results& results = TheResults();
   ResultsProgress progress;

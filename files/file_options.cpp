@@ -29,6 +29,7 @@ void SaveUnderTypedName(FileOptionsState& state) {
   if (!existing.empty()) ConfirmOverwrite(state);
   if (state.choice != FileChoice::kSave) return;
   int reason = platform::kIoOk;
+  tui::ShowScreen();
   switch (SavePlanFile(existing.empty() ? full_name : existing, ThePlan(), &reason)) {
     case SaveResult::kSaved:
       state.saved = true;
@@ -79,6 +80,7 @@ void LoadPlan(FileOptionsState& state) {
   name.erase(name.find_last_not_of(' ') + 1);
   if (name.empty()) return;
   int reason = platform::kIoOk;
+  tui::ShowScreen();
   switch (LoadPlanFile(name, ThePlan(), &reason)) {
     case LoadResult::kNotOpened:
       state.failure = CannotReadText(name, reason);

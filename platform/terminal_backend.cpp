@@ -105,12 +105,22 @@ class TerminalBackend final : public Backend {
 
   void OpenPrinter() override {
     const char* setting = std::getenv(kPrinterVariable);
-    printer_.emplace(setting != nullptr ? setting : "");
+    printer_.emplace(setting != nullptr ? setting : "", PrinterDeadlines{}, [this] {
+      return !PrinterWatch() || PrinterWatch()();
+    });
   }
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
     return printer_ ? printer_->Write(bytes, count) : kIoDeviceWriteFault;
   }
   int EndPrintJob() override { return printer_ ? printer_->EndJob() : kIoOk; }
+  void CancelPrintJob() override {
+    if (printer_) printer_->CancelJob();
+  }
+  std::string PrinterFailure() override {
+    return printer_ ? printer_->Failure() : std::string("no printer found");
+  }
+
+  void ShowPage() override { Present(); }
 
  private:
   // Shows the page and cursor: only what changed, in one write. While the window is smaller

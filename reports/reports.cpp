@@ -2,6 +2,7 @@
 
 #include "plan/status_line.h"
 #include "platform/memory.h"
+#include "platform/platform.h"
 #include "reports/printer_channel.h"
 #include "reports/report_selection.h"
 #include "reports/report_sink.h"
@@ -31,15 +32,18 @@ void SendToPrinter(const ReportGenerator& report) {
   const int right = 12 + static_cast<int>(report.sending_text.size()) - 1;
   tui::OpenShadowWindow(box, 1, 12, 7, right, 7, 14, 4, 14, 4, "");
   tui::WriteAt(12, 7, 15, 4, report.sending_text);
+  tui::ShowScreen();
   report.generate(kToPrinter);
   tui::CloseWindow(box);
 }
 
 // The reports are generated afresh for the printer, so they are whole even when the store ran
 // out of memory. A job the printer channel reports as failed at its end (a spooler that gave
-// up) is offered once more as a whole.
+// up) is offered once more as a whole. Keys are watched while the job waits for the printer:
+// Esc gives it up.
 void PrintReports(uint8_t selection) {
   ReportState& state = TheReportState();
+  WatchKeysWhilePrinting(true);
   for (;;) {
     state.OutputStopped = false;
     for (const ReportGenerator* report : ReportsOf(selection)) {
@@ -47,10 +51,12 @@ void PrintReports(uint8_t selection) {
       SendToPrinter(*report);
     }
     const bool aborted = state.OutputStopped;
-    if (EndPrintJob() == 0 || aborted) return;
+    const int result = EndPrintJob();
+    if (result == 0 || result == platform::kIoPrinterStopped || aborted) break;
     PrinterErrorPrompt();
-    if (state.OutputStopped) return;
+    if (state.OutputStopped) break;
   }
+  WatchKeysWhilePrinting(false);
 }
 
 }  // namespace
@@ -64,6 +70,7 @@ void ShowReports(uint8_t selection) {
   tui::WriteCentred(13, kTextColour, 0, "Formatting Report for Screen Viewing");
   tui::WriteCentred(14, kTextColour, 0, "Please Stand By...");
   ShowStatusText(kKeyHint);
+  tui::ShowScreen();
 
   const platform::MemoryMark mark = platform::Mark();
   FormatIntoStore(selection);
