@@ -192,13 +192,16 @@ int HeadlessBackend::PrinterWrite(const uint8_t* bytes, std::size_t count) {
   return last_printer_result_;
 }
 
-// A spooler that overstays its end is ended with its job, as the real printer port does.
+// A spooler that overstays its end is ended with its job, as the real printer port does; one
+// that refuses the job prints none of it.
 int HeadlessBackend::EndPrintJob() {
-  print_job_open_ = false;
+  const bool had_job = std::exchange(print_job_open_, false);
   const long long hold = std::exchange(next_job_hold_ms_, 0);
   int result = WaitForPrinter(elapsed_ms_ + hold, printer_deadlines_.spooler_exit_ms,
                               SpoolerTooSlowText(printer_deadlines_));
-  if (result == kIoPrinterNotReady) WithdrawPrintJob();
+  if (had_job && (result == kIoPrinterNotReady || (result == kIoOk && next_job_fault_ != kIoOk))) {
+    WithdrawPrintJob();
+  }
   print_job_ends_.push_back(printer_bytes_.size());
   if (result == kIoOk) result = next_job_fault_ != kIoOk ? next_job_fault_ : last_printer_result_;
   if (next_job_fault_ != kIoOk) printer_failure_ = next_job_reason_;

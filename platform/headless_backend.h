@@ -72,8 +72,8 @@ class HeadlessBackend : public Backend {
   void StallPrinter(long long milliseconds);
   // The next print request's end waits this much virtual time for its spooler to exit.
   void HoldNextPrintJobEnd(long long milliseconds) { next_job_hold_ms_ = milliseconds; }
-  // What reaches paper: PrinterBytes() without the requests that were cancelled or whose
-  // spooler was ended for overstaying, as a spooler ended before its input's end prints none.
+  // What reaches paper: PrinterBytes() without the requests that were cancelled, refused at
+  // their end or whose spooler was ended for overstaying.
   std::vector<uint8_t> PrintedBytes() const;
   int CancelledPrintJobs() const { return cancelled_print_jobs_; }
   // The text on the terminal as last shown (the page is shown when the program waits or asks).

@@ -27,31 +27,33 @@ void ReportMemoryNotice() {
   tui::CloseWindow(window);
 }
 
-void SendToPrinter(const ReportGenerator& report) {
-  tui::SavedWindow box;
+// The box is on the terminal before the report goes out, however long that takes.
+void OpenSendingBox(tui::SavedWindow& box, const ReportGenerator& report) {
   const int right = 12 + static_cast<int>(report.sending_text.size()) - 1;
   tui::OpenShadowWindow(box, 1, 12, 7, right, 7, 14, 4, 14, 4, "");
   tui::WriteAt(12, 7, 15, 4, report.sending_text);
   tui::ShowScreen();
-  report.generate(kToPrinter);
-  tui::CloseWindow(box);
 }
 
 // The reports are generated afresh for the printer, so they are whole even when the store ran
 // out of memory. A job the printer channel reports as failed at its end (a spooler that gave
 // up) is offered once more as a whole. Keys are watched while the job waits for the printer:
-// Esc gives it up.
+// Esc gives it up. The last box stays up until the printer has finished the job.
 void PrintReports(uint8_t selection) {
   ReportState& state = TheReportState();
   WatchKeysWhilePrinting(true);
   for (;;) {
     state.OutputStopped = false;
+    tui::SavedWindow box;
     for (const ReportGenerator* report : ReportsOf(selection)) {
       if (state.OutputStopped) break;
-      SendToPrinter(*report);
+      if (box.open) tui::CloseWindow(box);
+      OpenSendingBox(box, *report);
+      report->generate(kToPrinter);
     }
     const bool aborted = state.OutputStopped;
     const int result = EndPrintJob();
+    if (box.open) tui::CloseWindow(box);
     if (result == 0 || result == platform::kIoPrinterStopped || aborted) break;
     PrinterErrorPrompt();
     if (state.OutputStopped) break;
