@@ -113,8 +113,13 @@ int PrinterPort::Write(const uint8_t* bytes, std::size_t count) {
 
 int PrinterPort::EndJob() {
   if (!job_open_) return kIoOk;
-  job_open_ = false;
   const bool spooled = spooler_input_ >= 0;
+  if (spooled && job_result_ == kIoOk) {
+    const int read = AwaitSpoolerReading();
+    if (read == kIoPrinterStopped) return read;  // still open, for CancelJob
+    if (read != kIoOk) StopSpooler();  // a job it reads later would print after a retry
+  }
+  job_open_ = false;
   // From here the spooler has the whole job, which no signal to the planner may cut.
   unfinished_spooler_group = 0;
   if (output_ >= 0) {
@@ -126,10 +131,15 @@ int PrinterPort::EndJob() {
   if (ended && !SpoolerTookAll() && job_result_ == kIoOk) {
     Fail(kIoDeviceWriteFault, SpoolerFailure());
   }
-  ::close(spooler_input_);
-  ::close(complaints_);
-  spooler_input_ = complaints_ = -1;
+  CloseSpoolerEnds();
   return job_result_;
+}
+
+void PrinterPort::CloseSpoolerEnds() {
+  for (int* end : {&output_, &spooler_input_, &complaints_}) {
+    if (*end >= 0) ::close(*end);
+    *end = -1;
+  }
 }
 
 void PrinterPort::CancelJob() {
@@ -141,10 +151,7 @@ void PrinterPort::CancelJob() {
     output_ = ::open(destination_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   }
   if (job_start_ >= 0 && output_ >= 0) CutBack(output_, job_start_);
-  for (int* end : {&output_, &spooler_input_, &complaints_}) {
-    if (*end >= 0) ::close(*end);
-    *end = -1;
-  }
+  CloseSpoolerEnds();
   job_start_ = -1;
   failure_.clear();
 }
@@ -173,6 +180,28 @@ bool PrinterPort::SpoolerRunning() {
   return false;
 }
 
+int PrinterPort::Unread() const {
+  int unread = 0;
+  return ::ioctl(spooler_input_, FIONREAD, &unread) == 0 ? unread : -1;
+}
+
+// Until the spooler has read the whole job it has not seen a complete one, so Esc can still
+// give the job up; it must keep reading within the no-progress deadline.
+int PrinterPort::AwaitSpoolerReading() {
+  PrinterPatience patience([this] { return NowMs(); }, watch_, deadlines_.no_progress_ms);
+  for (int unread = Unread(); unread > 0 && SpoolerRunning();) {
+    WaitOn(-1, complaints_, patience.SliceMs());
+    ReadComplaints();
+    const int left = Unread();
+    if (left < unread) patience.Progress();
+    unread = left;
+    const int verdict = patience.Verdict();
+    if (verdict == kIoPrinterStopped) return verdict;
+    if (verdict != kIoOk) return Fail(verdict, NoProgressText(deadlines_));
+  }
+  return kIoOk;
+}
+
 // Keys stay alive meanwhile. Esc leaves the spooler to finish a job it already has whole; one
 // that overstays the deadline is ended, so that a retried job is not printed twice.
 bool PrinterPort::AwaitSpooler() {
@@ -198,9 +227,7 @@ bool PrinterPort::AwaitSpooler() {
 }
 
 bool PrinterPort::SpoolerTookAll() {
-  int unread = 0;
-  const bool counted = ::ioctl(spooler_input_, FIONREAD, &unread) == 0;
-  return counted && unread == 0 && spooler_status_ != -1 && WIFEXITED(spooler_status_) &&
+  return Unread() == 0 && spooler_status_ != -1 && WIFEXITED(spooler_status_) &&
          WEXITSTATUS(spooler_status_) == 0;
 }
 
@@ -229,6 +256,10 @@ void PrinterPort::ReadComplaints() {
         complaint_ += bytes[i];
       }
     }
+  }
+  if (n == 0) {  // closed: nothing more to wait for there
+    ::close(complaints_);
+    complaints_ = -1;
   }
 }
 

@@ -45,10 +45,12 @@ class PrinterPort {
   // failed write is either repeated with the same bytes or the job is cancelled: a file is cut
   // back to where the bytes began, other destinations go on after what they took.
   int Write(const uint8_t* bytes, std::size_t count);
-  // Ends the request's job. A spooler gets the end of its input and is waited for: its result
-  // is non-zero when a write failed, the command left part of the job unread, did not exit
-  // with 0 or did not end in time. A device or file is closed and gives its last write's
-  // result. Without a job it returns 0.
+  // Ends the request's job. A spooler is waited for while it reads the rest of the job (the
+  // watch can still stop it then: kIoPrinterStopped, and the job stays open for CancelJob),
+  // then gets the end of its input and is waited for again: its result is non-zero when a
+  // write failed, the command left part of the job unread, did not exit with 0 or did not end
+  // in time (kIoPrinterStopped when the watch stopped that wait: the spooler finishes alone).
+  // A device or file is closed and gives its last write's result. Without a job it returns 0.
   int EndJob();
   // Gives up the job so that nothing of it prints: a spooler's process group is ended before
   // it sees the end of its input, a file is cut back to its size before the job.
@@ -65,7 +67,10 @@ class PrinterPort {
   int WriteOut(const uint8_t* bytes, std::size_t count);  // waits with the deadline
   int Fail(int io_result, std::string why);
   bool SpoolerRunning();     // reaps it when it has ended
+  int AwaitSpoolerReading();  // before the end of its input; an input/output result
   bool AwaitSpooler();       // after the end of its input; whether it ended in time
+  int Unread() const;        // bytes in the spooler's pipe; -1 when that cannot be told
+  void CloseSpoolerEnds();
   bool SpoolerTookAll();     // whether it read the whole job and exited 0
   void StopSpooler();
   void ReadComplaints();

@@ -25,8 +25,6 @@
 namespace platform {
 namespace {
 
-constexpr int kLockLookMs = 100;
-
 long long SteadyMs() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -70,10 +68,8 @@ class TerminalBackend final : public Backend {
 
   void WaitForInput(int timeout_ms) override {
     Present();
-    // Caps Lock and Num Lock send nothing: where their state can be read, look again soon
-    // enough for a change to show within a tenth of a second.
-    if (console_locks_ && (timeout_ms < 0 || timeout_ms > kLockLookMs)) timeout_ms = kLockLookMs;
-    if (!KeyWaiting()) Wait(timeout_ms);
+    // Caps Lock and Num Lock send nothing: where their state can be read, look again soon.
+    if (!KeyWaiting()) Wait(timeout_ms, console_locks_);
   }
 
   uint8_t KeyboardFlags() override { return insert_flag_ | LockFlags(); }
@@ -133,8 +129,8 @@ class TerminalBackend final : public Backend {
 
   // Sleeps until a key arrives, a signal wants attention or the timeout passes (-1: no
   // timeout); an unfinished escape sequence shortens the sleep to when it counts as complete.
-  void Wait(int timeout_ms) {
-    timeout_ms = input_.SleepMs(timeout_ms, SteadyMs());
+  void Wait(int timeout_ms, bool looking_at_locks = false) {
+    timeout_ms = input_.SleepMs(timeout_ms, SteadyMs(), looking_at_locks);
     pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {TerminalWakeDescriptor(), POLLIN, 0}};
     if (::poll(watched, 2, timeout_ms) <= 0) return;  // timeout, or a signal handled meanwhile
     if (watched[1].revents != 0) ApplyEvents(TakeTerminalEvents());

@@ -15,8 +15,9 @@ void OpenPrinterChannel();
 int PrinterChannelWrite(const uint8_t* bytes, std::size_t count);
 // Ends one print request; called once after its last write. Non-zero when the job failed: a
 // spooler that did not take the whole job, exited with an error or did not end in time, or a
-// device or file whose last write failed; platform::kIoPrinterStopped when the user stopped
-// waiting for a spooler that already had the whole job. The next write starts a new job.
+// device or file whose last write failed; platform::kIoPrinterStopped when Esc stopped the
+// wait, after which CancelPrintJob gives the job up unless the spooler already had all of it.
+// The next write starts a new job.
 int EndPrintJob();
 // Gives up the request so that nothing of it prints; the next write starts a new job.
 void CancelPrintJob();

@@ -54,6 +54,7 @@ void PrintReports(uint8_t selection) {
     const bool aborted = state.OutputStopped;
     const int result = EndPrintJob();
     if (box.open) tui::CloseWindow(box);
+    if (result == platform::kIoPrinterStopped) CancelPrintJob();  // unless it ran to its end
     if (result == 0 || result == platform::kIoPrinterStopped || aborted) break;
     PrinterErrorPrompt();
     if (state.OutputStopped) break;

@@ -233,11 +233,10 @@ TEST(PrinterPortSpoolerJob, TheCommandStartsWithBrokenPipesAndFileLimitsEndingIt
   EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << ignored;
 }
 
-// Whether the process whose id the spooler wrote to `file` is gone (ended and reaped).
-bool ProcessGone(const std::string& file) {
-  const pid_t pid = static_cast<pid_t>(std::stol(FileText(file)));
-  return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
+// The process id a spooler wrote to `file`; a pipe there makes the test wait until it has.
+pid_t SpoolerPid(const std::string& file) { return static_cast<pid_t>(std::stol(FileText(file))); }
+
+bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // More than any pipe holds, so that a destination that does not read stops the writes.
 const std::vector<uint8_t> kLongJob(4 << 20, 'x');
@@ -259,19 +258,32 @@ TEST(PrinterPortDeadline, ADestinationThatTakesNothingFailsAtTheDeadline) {
     port.CancelJob();
   }
   ::close(idle_reader);
+  PrinterPort spooler("|exec sleep 30", kShortDeadlines);
+  EXPECT_EQ(WriteText(spooler, kJob), platform::kIoOk) << "a job small enough for the pipe";
+  EXPECT_EQ(spooler.EndJob(), platform::kIoPrinterNotReady) << "is never read";
+  EXPECT_EQ(spooler.Failure(), "the printer took nothing for 0 seconds");
 }
 
-// The watch is asked while the destination makes the write wait; when it says stop, the write
-// ends with kIoPrinterStopped well before the deadline.
-TEST(PrinterPortDeadline, TheWatchStopsAWaitingWrite) {
+// The watch is asked while the destination makes the write or the job's end wait for it to
+// read; when it says stop, the wait ends with kIoPrinterStopped well before the deadline and
+// the job can still be given up whole.
+TEST(PrinterPortDeadline, TheWatchStopsAWaitingWriteOrJobEnd) {
   const Watchdog watchdog(kWatchdogSeconds);
   TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("pid", 0600), 0);
   int looks = 0;
-  PrinterPort port("|exec sleep 30", platform::PrinterDeadlines{60000, 60000},
-                   [&] { return ++looks < 3; });
+  PrinterPort port("|echo $$ > pid; sleep 30; cat > job.prn",
+                   platform::PrinterDeadlines{60000, 60000}, [&] { return ++looks % 3 != 0; });
   EXPECT_EQ(port.Write(kLongJob.data(), kLongJob.size()), platform::kIoPrinterStopped);
   EXPECT_EQ(looks, 3);
   port.CancelJob();
+  EXPECT_EQ(WriteText(port, kJob), platform::kIoOk) << "a job small enough for the pipe";
+  const pid_t pid = SpoolerPid("pid");
+  EXPECT_EQ(port.EndJob(), platform::kIoPrinterStopped);
+  EXPECT_EQ(looks, 6);
+  port.CancelJob();
+  EXPECT_TRUE(ProcessGone(pid));
+  EXPECT_FALSE(std::filesystem::exists("job.prn"));
 }
 
 // A cancelled spooler job is ended with its process group before the command sees the end of
@@ -279,11 +291,13 @@ TEST(PrinterPortDeadline, TheWatchStopsAWaitingWrite) {
 TEST(PrinterPortCancel, NothingOfACancelledJobPrints) {
   const Watchdog watchdog(kWatchdogSeconds);
   TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("pid", 0600), 0);
   PrinterPort spooler("|echo $$ > pid; while read -r line; do :; done; echo seen > end-of-input",
                       kShortDeadlines);
   EXPECT_EQ(WriteText(spooler, "a line\n"), platform::kIoOk);
+  const pid_t pid = SpoolerPid("pid");
   spooler.CancelJob();
-  EXPECT_TRUE(ProcessGone("pid"));
+  EXPECT_TRUE(ProcessGone(pid));
   EXPECT_FALSE(std::filesystem::exists("end-of-input"));
   EXPECT_EQ(spooler.EndJob(), platform::kIoOk) << "no job is left open";
 
@@ -338,7 +352,7 @@ TEST(PrinterPortReason, AFailedSpoolerSaysWhy) {
     EXPECT_EQ(port.EndJob(), c.result) << c.setting;
     EXPECT_EQ(port.Failure(), c.reason) << c.setting;
   }
-  EXPECT_TRUE(ProcessGone("pid")) << "the overstaying spooler is ended";
+  EXPECT_TRUE(ProcessGone(SpoolerPid("pid"))) << "the overstaying spooler is ended";
 }
 
 // A line that did not fit on a full disk is cut off again, so that its retry writes it whole
