@@ -32,6 +32,7 @@ long long SteadyMs() {
 }
 
 [[noreturn]] void TerminalLost() {
+  EndUnfinishedSpoolerJob();  // half a job must not look whole to the spooler when we are gone
   LeaveTerminalSession();
   std::fprintf(stderr, "%s: the terminal has gone away\n", program_invocation_short_name);
   std::_Exit(1);

@@ -297,4 +297,14 @@ TEST_F(ReportsEndToEndTest, SigtermEndsTheSpoolerBeforeItHasTheJob) {
   EXPECT_TRUE(SpoolerEndedWithoutTheJob(spooler));
 }
 
+TEST_F(ReportsEndToEndTest, AHangUpEndsTheSpoolerBeforeItHasTheJob) {
+  const pid_t spooler = StartPrintingToWaitingSpooler();
+  ASSERT_GT(spooler, 0) << terminal.Dump();
+  const pid_t planner = terminal.ProgramPid();
+  terminal.HangUp();
+  long long cpu = 0;
+  EXPECT_TRUE(e2e::WaitForProcessEnd(planner, 5000, cpu)) << "the planner ends";
+  EXPECT_TRUE(SpoolerEndedWithoutTheJob(spooler));
+}
+
 }  // namespace
