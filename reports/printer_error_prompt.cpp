@@ -1,6 +1,5 @@
-// The one question of the printing flow, asked when a line could not be printed even after
-// the silent retries, or when a job failed at its end. The printer's reason shows on the status
-// line meanwhile, as a failed save's does.
+#include "reports/printer_error_prompt.h"
+
 #include <array>
 #include <cstring>
 #include <string>
@@ -8,7 +7,6 @@
 #include "plan/status_line.h"
 #include "platform/platform.h"
 #include "reports/printer_channel.h"
-#include "reports/report_sink.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
 
@@ -36,7 +34,8 @@ void RestoreStatusRow(const StatusRow& row) {
 
 }  // namespace
 
-void PrinterErrorPrompt() {
+// The printer's reason shows on the status line meanwhile, as a failed save's does.
+bool PrinterErrorPrompt() {
   const StatusRow status_row = SaveStatusRow();
   const std::string reason = PrinterChannelFailure();
   ShowStatusText(
@@ -53,5 +52,5 @@ void PrinterErrorPrompt() {
   } while (character != 'R' && character != 'r' && character != 'A' && character != 'a');
   tui::CloseWindow(window);
   RestoreStatusRow(status_row);
-  TheReportState().OutputStopped = character == 'A' || character == 'a';
+  return character == 'R' || character == 'r';
 }

@@ -37,14 +37,6 @@ void ClearReportStore() {
   state.LastLine = nullptr;
 }
 
-void SendReportLine(uint8_t destination, std::string_view text, uint8_t line_ending) {
-  if (destination == kToPrinter) {
-    PrintReportLine(text, line_ending);
-  } else if (destination == kToReportStore) {
-    StoreReportLine(text);
-  }
-}
-
 void StoreReportLine(std::string_view text) {
   ReportState& state = TheReportState();
   void* block = platform::LargestFreeBlock() > kStoreReserve
@@ -67,9 +59,9 @@ void StoreReportLine(std::string_view text) {
   state.OutputStopped = false;
 }
 
-// Esc while the line waits, or Abort at the prompt, gives up the whole job at once, so that
+// Esc while the line waits, or Abort at the question, gives up the whole job at once, so that
 // none of it prints.
-void PrintReportLine(std::string_view text, uint8_t line_ending) {
+void PrintReportLine(std::string_view text, uint8_t line_ending, const PrinterFaultQuestion& ask) {
   ReportState& state = TheReportState();
   if (state.OutputStopped) return;
   int result = PrinterTakesLine(text, line_ending);
@@ -79,11 +71,7 @@ void PrintReportLine(std::string_view text, uint8_t line_ending) {
     result = PrinterTakesLine(text, line_ending);
   }
   while (result != 0) {
-    if (result == platform::kIoPrinterStopped) {
-      state.OutputStopped = true;
-    } else {
-      PrinterErrorPrompt();
-    }
+    state.OutputStopped = result == platform::kIoPrinterStopped || !ask();
     if (state.OutputStopped) {
       CancelPrintJob();
       return;
@@ -91,3 +79,15 @@ void PrintReportLine(std::string_view text, uint8_t line_ending) {
     result = PrinterTakesLine(text, line_ending);
   }
 }
+
+void PrinterSink::SendLine(std::string_view text) { PrintReportLine(text, kWithLineEnd, ask_); }
+
+void PrinterSink::SendCodes(std::string_view codes) {
+  PrintReportLine(codes, kWithoutLineEnd, ask_);
+}
+
+void PrinterSink::ReportStarts() { SendCodes(settings_.PrinterSetupCodes.View()); }
+
+void PrinterSink::PageEnds() { SendCodes("\f"); }
+
+void PrinterSink::ReportEnds() { SendCodes(settings_.PrinterResetCodes.View()); }

@@ -4,6 +4,7 @@
 #include "platform/memory.h"
 #include "platform/platform.h"
 #include "reports/printer_channel.h"
+#include "reports/printer_error_prompt.h"
 #include "reports/report_selection.h"
 #include "reports/report_sink.h"
 #include "reports/report_viewer.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr int kTextColour = 11;  // light cyan on black
 constexpr char kKeyHint[] =
     "<F1> Help    \x18 \x19 \x1A \x1B  <Pgup>  <Pgdn>  <Home>  <End>  <Alt><P> To Print";
+
+ReportDate Today(const Plan& plan) {
+  return ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+}
 
 void ReportMemoryNotice() {
   tui::SavedWindow window;
@@ -39,8 +44,10 @@ void OpenSendingBox(tui::SavedWindow& box, const ReportGenerator& report) {
 // out of memory. A job the printer channel reports as failed at its end (a spooler that gave
 // up) is offered once more as a whole. Keys are watched while the job waits for the printer:
 // Esc gives it up. The last box stays up until the printer has finished the job.
-void PrintReports(uint8_t selection) {
+void PrintReports(const Plan& plan, const Results& results, const ReportDate& date,
+                  uint8_t selection) {
   ReportState& state = TheReportState();
+  PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
   WatchKeysWhilePrinting(true);
   for (;;) {
     state.OutputStopped = false;
@@ -49,15 +56,14 @@ void PrintReports(uint8_t selection) {
       if (state.OutputStopped) break;
       if (box.open) tui::CloseWindow(box);
       OpenSendingBox(box, *report);
-      report->generate(kToPrinter);
+      report->generate(plan, results, date, printer);
     }
     const bool aborted = state.OutputStopped;
     const int result = EndPrintJob();
     if (box.open) tui::CloseWindow(box);
     if (result == platform::kIoPrinterStopped) CancelPrintJob();  // unless it ran to its end
     if (result == 0 || result == platform::kIoPrinterStopped || aborted) break;
-    PrinterErrorPrompt();
-    if (state.OutputStopped) break;
+    if (!PrinterErrorPrompt()) break;
   }
   WatchKeysWhilePrinting(false);
 }
@@ -66,7 +72,7 @@ void PrintReports(uint8_t selection) {
 
 void ReportModuleStartup() { ResetReportState(); }
 
-void ShowReports(uint8_t selection) {
+void ShowReports(const Plan& plan, const Results& results, uint8_t selection) {
   tui::CursorHide();
   tui::SavedWindow window;
   tui::OpenWindow(window, 0, 5, 5, 76, 21, kTextColour, 0, kTextColour, 0, "");
@@ -76,12 +82,12 @@ void ShowReports(uint8_t selection) {
   tui::ShowScreen();
 
   const platform::MemoryMark mark = platform::Mark();
-  FormatIntoStore(selection);
+  FormatIntoStore(plan, results, Today(plan), selection);
   if (OutputStopped()) ReportMemoryNotice();
   const bool print = ReportViewer();
   ClearReportStore();
   platform::Release(mark);
 
-  if (print) PrintReports(selection);
+  if (print) PrintReports(plan, results, Today(plan), selection);
   tui::CloseWindow(window);
 }

@@ -106,7 +106,7 @@ TEST_P(PrinterWaits, ShowTheSendingBoxThenThePromptWithItsReason) {
     });
     Keys("a");
   }
-  ShowReports(kPriorityReport);
+  ShowReports(plan, results, kPriorityReport);
   EXPECT_TRUE(machine.ScriptDone());
   EXPECT_EQ(machine.TextAt(1, 7, 80), row_7_before) << "the screen comes back";
   if (d.prompt_at_ms >= 0) {
@@ -149,7 +149,7 @@ TEST_F(PrinterWaitsKeys, EscGivesUpAWaitingJobAtOnceButNeverCutsAFinishedOne) {
     Keys("<AltP>");
     machine.Pause(kOneSecond);
     Keys("<Esc>");
-    ShowReports(kPriorityReport);
+    ShowReports(plan, results, kPriorityReport);
     EXPECT_LT(machine.ElapsedMs() - start, kOneSecond + 200) << "back at once";
     EXPECT_EQ(machine.CancelledPrintJobs() - cancelled_before, c.printed ? 0 : 1);
     const std::size_t sent = machine.PrinterBytes().size() - sent_before;
@@ -167,7 +167,7 @@ TEST_F(PrinterWaitsKeys, OtherKeysAreTakenAndDroppedWhileAJobWaits) {
   Keys("x<Enter><F1>a");
   machine.Pause(kOneSecond);
   Then([&] { EXPECT_EQ(machine.ShownTextAt(12, 7, 22), kSendingBox); });
-  ShowReports(kPriorityReport);
+  ShowReports(plan, results, kPriorityReport);
   EXPECT_TRUE(machine.ScriptDone());
   EXPECT_EQ(machine.CancelledPrintJobs(), 0);
   EXPECT_EQ(PrintedText(), Printed());
@@ -178,7 +178,7 @@ TEST_F(PrinterWaitsKeys, OtherKeysAreTakenAndDroppedWhileAJobWaits) {
 // notice before the reports are formatted, even when nothing has to be waited for.
 TEST_F(PrinterWaitsKeys, BoxesAreOnTheTerminalBeforeTheWorkStarts) {
   Keys("<AltP>");
-  ShowReports(kPriorityReport);
+  ShowReports(plan, results, kPriorityReport);
   EXPECT_TRUE(machine.formatting_notice_shown);
   ASSERT_FALSE(machine.shown_row_7_while_printing.empty());
   EXPECT_EQ(machine.shown_row_7_while_printing.front(), kSendingBox);
