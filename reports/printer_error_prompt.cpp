@@ -38,8 +38,8 @@ void RestoreStatusRow(const StatusRow& row) {
 bool PrinterErrorPrompt() {
   const StatusRow status_row = SaveStatusRow();
   const std::string reason = PrinterChannelFailure();
-  ShowStatusText(
-      (reason.empty() ? std::string("Cannot print") : "Cannot print: " + reason).substr(0, kStatusWidth));
+  const std::string text = reason.empty() ? "Cannot print" : "Cannot print: " + reason;
+  ShowStatusText(text.substr(0, kStatusWidth));
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, 22, 13, 57, 13, 14, 4, 14, 4, "");
   tui::WriteAt(22, 13, 14, 4, "Printer Error...  (R)etry or (A)bort");

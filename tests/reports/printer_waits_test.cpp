@@ -117,12 +117,12 @@ TEST_P(PrinterWaits, ShowTheSendingBoxThenThePromptWithItsReason) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Destinations, PrinterWaits, ::testing::ValuesIn(kDestinations),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Destinations, PrinterWaits, ::testing::ValuesIn(kDestinations), [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
 
 // Esc while the job waits gives it up at once, leaving nothing printed; while a spooler that
 // has the whole job finishes, Esc only stops waiting for it: the job is never cut.
@@ -172,6 +172,20 @@ TEST_F(PrinterWaitsKeys, OtherKeysAreTakenAndDroppedWhileAJobWaits) {
   EXPECT_EQ(machine.CancelledPrintJobs(), 0);
   EXPECT_EQ(PrintedText(), Printed());
   EXPECT_GE(machine.ElapsedMs(), 5000);
+}
+
+// The reason borrows the status line only while the prompt is up: Retry puts it back.
+TEST_F(PrinterWaitsKeys, TheStatusLineComesBackWhenThePromptCloses) {
+  machine.FailPrinterAfter(500, platform::kIoDiskFull, "disk full or file too large");
+  Keys("<AltP>");
+  Then([&] {
+    EXPECT_NE(machine.RowText(24).find("Cannot print: disk full"), std::string::npos);
+    machine.FailPrinterAfter(SIZE_MAX, platform::kIoOk);
+  });
+  Keys("r");
+  ShowReports(plan, results, kPriorityReport);
+  EXPECT_NE(machine.RowText(24).find("<Alt><P> To Print"), std::string::npos) << Screen();
+  EXPECT_EQ(machine.CancelledPrintJobs(), 0);
 }
 
 // The terminal shows each box before the report's first byte goes out, and the formatting
