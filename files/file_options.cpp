@@ -29,6 +29,7 @@ void SaveUnderTypedName(FileOptionsState& state, Plan& plan) {
   if (!existing.empty()) ConfirmOverwrite(state);
   if (state.choice != FileChoice::kSave) return;
   int reason = platform::kIoOk;
+  tui::ShowScreen();
   switch (SavePlanFile(existing.empty() ? full_name : existing, plan, &reason)) {
     case SaveResult::kSaved:
       state.saved = true;
@@ -79,6 +80,7 @@ void LoadPlan(FileOptionsState& state, Plan& plan) {
   name.erase(name.find_last_not_of(' ') + 1);
   if (name.empty()) return;
   int reason = platform::kIoOk;
+  tui::ShowScreen();
   switch (LoadPlanFile(name, plan, &reason)) {
     case LoadResult::kNotOpened:
       state.failure = CannotReadText(name, reason);

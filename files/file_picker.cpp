@@ -100,6 +100,7 @@ std::string PickFile(std::string_view pattern) {
                         kFrameForeground, kBackground, "");
   tui::WriteCentred(kNoticeRow, kNoticeForeground, kBackground,
                     "   Loading files.  Please stand by   ");
+  tui::ShowScreen();
   const platform::MemoryMark mark = platform::Mark();
   const FileList list = ScanDirectory(pattern);
   std::string chosen;

@@ -62,6 +62,7 @@ void ShowResults(Plan& plan, Results& results) {
   tui::OpenWindow(window, 0, 14, 5, 67, 21, 4, 0, 4, 0, "");
   DrawResultsLabels();
   ComputingNotice();
+  tui::ShowScreen();
 
   ResultsProgress progress;
   ComputeNormalProfile(plan, results.Totals, progress);

@@ -8,9 +8,19 @@
 #include "platform/ascii_keys.h"
 
 namespace platform {
+namespace {
+
+std::string PageText(const uint8_t* page, int column, int row, int length) {
+  std::string text;
+  for (int i = 0; i < length; ++i) text += static_cast<char>(page[CellOffset(column + i, row)]);
+  return text;
+}
+
+}  // namespace
 
 HeadlessBackend::HeadlessBackend() {
   BlankPage(page_);
+  BlankPage(shown_page_);
   SetNow(DateTime{2026, 12, 12, 9, 30, 0});
 }
 
@@ -92,7 +102,10 @@ bool HeadlessBackend::KeyWaiting() {
   return false;
 }
 
+void HeadlessBackend::ShowPage() { std::copy(page_, page_ + kPageBytes, shown_page_); }
+
 KeyCode HeadlessBackend::ReadKey() {
+  ShowPage();
   // Reading waits out a pause, as the keyboard service waits for the next key.
   while (!script_.empty() && script_.front().pause_ms > 0) PassTime(script_.front().pause_ms);
   if (!KeyWaiting()) Exhausted("read a key");
@@ -103,6 +116,7 @@ KeyCode HeadlessBackend::ReadKey() {
 }
 
 void HeadlessBackend::WaitForInput(int timeout_ms) {
+  ShowPage();
   if (!KeyWaiting()) {
     if (script_.empty()) Exhausted("wait for a key");
     const long long pause = script_.front().pause_ms;
@@ -122,7 +136,10 @@ void HeadlessBackend::EndTone() {
   }
 }
 
-void HeadlessBackend::Delay(int milliseconds) { PassTime(std::max(milliseconds, 0)); }
+void HeadlessBackend::Delay(int milliseconds) {
+  ShowPage();
+  PassTime(std::max(milliseconds, 0));
+}
 
 void HeadlessBackend::Sound(int hertz) {
   EndTone();
@@ -137,24 +154,81 @@ std::vector<int> HeadlessBackend::ToneFrequencies() const {
   return frequencies;
 }
 
-void HeadlessBackend::FailPrinterAfter(std::size_t bytes, int io_result) {
+void HeadlessBackend::FailPrinterAfter(std::size_t bytes, int io_result, std::string reason) {
   printer_budget_ = bytes;
   printer_fault_ = io_result;
+  printer_fault_reason_ = std::move(reason);
+}
+
+void HeadlessBackend::StallPrinter(long long milliseconds) {
+  printer_ready_ms_ = elapsed_ms_ + milliseconds;
+}
+
+int HeadlessBackend::WaitForPrinter(long long ready_ms, int limit_ms, const std::string& too_slow) {
+  const PrinterPatience patience([this] { return elapsed_ms_; }, PrinterWatch(), limit_ms);
+  while (elapsed_ms_ < ready_ms) {
+    PassTime(std::min<long long>(patience.SliceMs(), ready_ms - elapsed_ms_));
+    const int verdict = patience.Verdict();
+    if (verdict == kIoPrinterNotReady) printer_failure_ = too_slow;
+    if (verdict != kIoOk) return verdict;
+  }
+  return kIoOk;
 }
 
 int HeadlessBackend::PrinterWrite(const uint8_t* bytes, std::size_t count) {
+  if (!print_job_open_) {
+    print_job_open_ = true;
+    print_job_start_ = printer_bytes_.size();
+  }
+  printer_failure_.clear();
+  last_printer_result_ = WaitForPrinter(printer_ready_ms_, printer_deadlines_.no_progress_ms,
+                                        NoProgressText(printer_deadlines_));
+  if (last_printer_result_ != kIoOk) return last_printer_result_;
   const std::size_t accepted = std::min(count, printer_budget_);
   printer_bytes_.insert(printer_bytes_.end(), bytes, bytes + accepted);
   if (printer_budget_ != SIZE_MAX) printer_budget_ -= accepted;
   last_printer_result_ = accepted < count ? printer_fault_ : kIoOk;
+  if (last_printer_result_ != kIoOk) printer_failure_ = printer_fault_reason_;
   return last_printer_result_;
 }
 
+// A spooler that overstays its end is ended with its job, as the real printer port does; one
+// that refuses the job prints none of it.
 int HeadlessBackend::EndPrintJob() {
+  const bool had_job = std::exchange(print_job_open_, false);
+  const long long hold = std::exchange(next_job_hold_ms_, 0);
+  int result = WaitForPrinter(elapsed_ms_ + hold, printer_deadlines_.spooler_exit_ms,
+                              SpoolerTooSlowText(printer_deadlines_));
+  if (had_job && (result == kIoPrinterNotReady || (result == kIoOk && next_job_fault_ != kIoOk))) {
+    WithdrawPrintJob();
+  }
   print_job_ends_.push_back(printer_bytes_.size());
-  const int result = next_job_fault_ != kIoOk ? next_job_fault_ : last_printer_result_;
+  if (result == kIoOk) result = next_job_fault_ != kIoOk ? next_job_fault_ : last_printer_result_;
+  if (next_job_fault_ != kIoOk) printer_failure_ = next_job_reason_;
   next_job_fault_ = last_printer_result_ = kIoOk;
   return result;
+}
+
+void HeadlessBackend::CancelPrintJob() {
+  if (!print_job_open_) return;
+  print_job_open_ = false;
+  WithdrawPrintJob();
+  ++cancelled_print_jobs_;
+}
+
+void HeadlessBackend::WithdrawPrintJob() {
+  withdrawn_jobs_.emplace_back(print_job_start_, printer_bytes_.size());
+}
+
+std::vector<uint8_t> HeadlessBackend::PrintedBytes() const {
+  std::vector<uint8_t> printed;
+  std::size_t from = 0;
+  for (const auto& [start, end] : withdrawn_jobs_) {
+    printed.insert(printed.end(), printer_bytes_.begin() + from, printer_bytes_.begin() + start);
+    from = end;
+  }
+  printed.insert(printed.end(), printer_bytes_.begin() + from, printer_bytes_.end());
+  return printed;
 }
 
 void HeadlessBackend::FailFileWritesAfter(std::size_t bytes, int io_result) {
@@ -239,14 +313,14 @@ bool HeadlessBackend::FindFirst(const std::string& pattern, FoundFile& found) {
 }
 
 std::string HeadlessBackend::TextAt(int column, int row, int length) const {
-  std::string text;
-  for (int i = 0; i < length; ++i) {
-    text += static_cast<char>(page_[CellOffset(column + i, row)]);
-  }
-  return text;
+  return PageText(page_, column, row, length);
 }
 
 std::string HeadlessBackend::RowText(int row) const { return TextAt(1, row, kColumns); }
+
+std::string HeadlessBackend::ShownTextAt(int column, int row, int length) const {
+  return PageText(shown_page_, column, row, length);
+}
 
 uint8_t HeadlessBackend::AttributeAt(int column, int row) const {
   return page_[CellOffset(column, row) + 1];

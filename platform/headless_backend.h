@@ -1,6 +1,7 @@
 // A machine without a terminal, for tests: keys come from a script with checkpoints between
-// them, time is virtual (delays and idle waits advance it, nothing sleeps), tones and printer
-// bytes are recorded, and faults can be injected into the printer and every file service.
+// them, time is virtual (delays, idle waits and waits for the printer advance it, nothing
+// sleeps), tones and printer bytes are recorded, and faults and delays can be injected into the
+// printer and faults into every file service.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/printer_patience.h"
 
 namespace platform {
 
@@ -62,13 +64,28 @@ class HeadlessBackend : public Backend {
   const std::vector<Tone>& Tones() const { return tones_; }
   std::vector<int> ToneFrequencies() const;  // the audible tones in order
   const std::vector<uint8_t>& PrinterBytes() const { return printer_bytes_; }
-  // The printer accepts `bytes` more bytes and then reports `io_result` on every write.
-  void FailPrinterAfter(std::size_t bytes, int io_result);
+  // The printer accepts `bytes` more bytes and then reports `io_result` on every write, with
+  // `reason` as the printer's failure.
+  void FailPrinterAfter(std::size_t bytes, int io_result, std::string reason = "");
+  // The printer takes nothing for this much virtual time from now (a busy or stuck spooler, a
+  // pipe nobody reads); writes wait for it with the real printer's deadline and watch.
+  void StallPrinter(long long milliseconds);
+  // The next print request's end waits this much virtual time for its spooler to exit.
+  void HoldNextPrintJobEnd(long long milliseconds) { next_job_hold_ms_ = milliseconds; }
+  // What reaches paper: PrinterBytes() without the requests that were cancelled, refused at
+  // their end or whose spooler was ended for overstaying.
+  std::vector<uint8_t> PrintedBytes() const;
+  int CancelledPrintJobs() const { return cancelled_print_jobs_; }
+  // The text on the terminal as last shown (the page is shown when the program waits or asks).
+  std::string ShownTextAt(int column, int row, int length) const;
   // Where each print request ended: how many printer bytes had been captured by then.
   const std::vector<std::size_t>& PrintJobEnds() const { return print_job_ends_; }
   // The next print request's end reports `io_result`, as a spooler that refuses the job does;
   // otherwise a request's end reports its last write's result, as a device does.
-  void FailNextPrintJob(int io_result) { next_job_fault_ = io_result; }
+  void FailNextPrintJob(int io_result, std::string reason = "") {
+    next_job_fault_ = io_result;
+    next_job_reason_ = std::move(reason);
+  }
   // File writes accept `bytes` more bytes in all and then report `io_result`.
   void FailFileWritesAfter(std::size_t bytes, int io_result);
   // Every later call of this kind reports `io_result` without touching the disk, except that a
@@ -87,6 +104,7 @@ class HeadlessBackend : public Backend {
   // --- Backend ---
   uint8_t VideoMode() override { return video_mode_; }
   uint8_t* Page() override { return page_; }
+  void ShowPage() override;
   bool KeyWaiting() override;
   KeyCode ReadKey() override;
   void WaitForInput(int timeout_ms) override;
@@ -98,6 +116,8 @@ class HeadlessBackend : public Backend {
   std::string ProgramPath() override { return program_path_; }
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override;
   int EndPrintJob() override;
+  void CancelPrintJob() override;
+  std::string PrinterFailure() override { return printer_failure_; }
   int CreateFile(const std::string& name, int& handle) override;
   int CreateTemporaryBeside(const std::string& target, std::string& temporary,
                             int& handle) override;
@@ -123,8 +143,12 @@ class HeadlessBackend : public Backend {
   void PassTime(long long milliseconds);  // also wears down a pause at the head of the script
   [[noreturn]] void Exhausted(const char* where);
   void EndTone();
+  // Waits out the virtual time until `ready_ms` with the printer's patience; an io result.
+  int WaitForPrinter(long long ready_ms, int limit_ms, const std::string& too_slow);
+  void WithdrawPrintJob();
 
   uint8_t page_[kPageBytes];
+  uint8_t shown_page_[kPageBytes];
   uint8_t video_mode_ = kColourMode;
   uint8_t keyboard_flags_ = 0;
   std::deque<Step> script_;
@@ -140,6 +164,16 @@ class HeadlessBackend : public Backend {
   int printer_fault_ = kIoOk;
   int last_printer_result_ = kIoOk;
   int next_job_fault_ = kIoOk;
+  std::string next_job_reason_;
+  std::string printer_fault_reason_;
+  std::string printer_failure_;
+  const PrinterDeadlines printer_deadlines_;
+  long long printer_ready_ms_ = 0;  // virtual time from which the printer takes bytes
+  long long next_job_hold_ms_ = 0;
+  bool print_job_open_ = false;
+  std::size_t print_job_start_ = 0;
+  int cancelled_print_jobs_ = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> withdrawn_jobs_;  // [start, end) of each
   std::vector<std::size_t> print_job_ends_;
   std::size_t file_budget_ = SIZE_MAX;
   int file_fault_ = kIoOk;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ constexpr int kIoLinkLoop = 106;         // symbolic links that never end in a f
 constexpr int kIoNameTooLong = 107;
 constexpr int kIoDeviceWriteFault = 160;
 constexpr int kIoPrinterOutOfPaper = 159;
+constexpr int kIoPrinterNotReady = 162;  // no progress within the printer's deadline
+constexpr int kIoPrinterStopped = 163;   // the user stopped the job while it waited
 
 // What has a name, once symbolic links are followed.
 enum class FileKind : uint8_t { kNone, kOrdinary, kDirectory, kOther };
@@ -84,11 +87,13 @@ struct FoundFile {
 // one they need. Every backend provides all five.
 
 // The page is 4000 bytes of character/attribute pairs, row by row. Writers change it directly;
-// the backend shows it when the program next waits (for a key or a delay).
+// the backend shows it when the program next waits (for a key or a delay) or asks it to.
 class Display {
  public:
   virtual uint8_t VideoMode() = 0;
   virtual uint8_t* Page() = 0;
+  // Shows the page now, before work that keeps the program from waiting for a while.
+  virtual void ShowPage() {}
   // The cursor is plain state that every backend keeps alike; the terminal shows it with the
   // page.
   void SetCursorShape(uint8_t start_line, uint8_t end_line);
@@ -136,9 +141,22 @@ class Printer {
   virtual void OpenPrinter() {}
   virtual int PrinterWrite(const uint8_t* bytes, std::size_t count) = 0;
   virtual int EndPrintJob() { return kIoOk; }
+  // Gives up the job so that nothing of it is printed: a spooler is ended before it sees the
+  // end of its input, a file loses what the job added. The next write starts a new job.
+  virtual void CancelPrintJob() {}
+  // Why the last failure happened, in the destination's own words when it gave some (a
+  // spooler's first line of complaint); "" when it said nothing.
+  virtual std::string PrinterFailure() { return std::string(); }
+  // While a write or a job's end waits for a slow destination the printer calls `watch` at
+  // least every tenth of a second; when it returns false the wait ends with kIoPrinterStopped.
+  void WatchPrinter(std::function<bool()> watch) { watch_ = std::move(watch); }
 
  protected:
   ~Printer() = default;
+  const std::function<bool()>& PrinterWatch() const { return watch_; }
+
+ private:
+  std::function<bool()> watch_;
 };
 
 // File services on the current directory; every call returns an input/output result. Handles

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "platform/platform.h"
 
@@ -19,8 +21,14 @@ extern char** environ;
 namespace platform {
 namespace {
 
-// How often a write that waits for a busy spooler looks whether it has ended instead.
-constexpr int kSpoolerCheckMs = 50;
+// How long a cancelled spooler has to end on SIGTERM while its input stays open, before it is
+// killed outright: closing the input first would hand it a complete-looking job.
+constexpr int kSpoolerStopMs = 1000;
+// The most of a spooler's complaint kept: one status line's worth and then some.
+constexpr std::size_t kComplaintLength = 200;
+
+// The process group of a spooler still taking a job; 0 when there is none.
+volatile sig_atomic_t unfinished_spooler_group = 0;
 
 bool IsProgram(const std::string& path) {
   struct stat info {};
@@ -28,13 +36,15 @@ bool IsProgram(const std::string& path) {
          ::access(path.c_str(), X_OK) == 0;
 }
 
+// An empty entry stands for the current directory in a shell, but a printer command found
+// there would be whatever the directory holds, so only named folders are looked in.
 bool OnSearchPath(const std::string& program, const std::string& search_path) {
   std::size_t start = 0;
   while (start <= search_path.size()) {
     std::size_t end = search_path.find(':', start);
     if (end == std::string::npos) end = search_path.size();
     const std::string folder = search_path.substr(start, end - start);
-    if (IsProgram((folder.empty() ? "." : folder) + "/" + program)) return true;
+    if (!folder.empty() && IsProgram(folder + "/" + program)) return true;
     start = end + 1;
   }
   return false;
@@ -43,18 +53,17 @@ bool OnSearchPath(const std::string& program, const std::string& search_path) {
 // Device nodes are made by the system, never by a typing mistake in the setting.
 bool IsUnderDev(const std::string& path) { return path.rfind("/dev/", 0) == 0; }
 
-bool WriteAll(int output, const uint8_t* bytes, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::write(output, bytes + done, count - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+// Waits for one of the descriptors or the slice, without being ended by a signal.
+void WaitOn(int output, int complaints, int slice_ms) {
+  pollfd watched[2] = {{output, POLLOUT, 0}, {complaints, POLLIN, 0}};
+  ::poll(watched, 2, slice_ms);
+}
+
+std::string ErrorText(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Best effort: a file that cannot be cut keeps the bytes, where the user finds them.
+void CutBack(int file, long long size) {
+  if (::ftruncate(file, static_cast<off_t>(size)) != 0) return;
 }
 
 }  // namespace
@@ -67,7 +76,9 @@ std::string DefaultPrinterSetting(const std::string& device, const std::string& 
   return "";
 }
 
-PrinterPort::PrinterPort(std::string setting) : setting_(std::move(setting)) {
+PrinterPort::PrinterPort(std::string setting, PrinterDeadlines deadlines,
+                         std::function<bool()> watch)
+    : setting_(std::move(setting)), deadlines_(deadlines), watch_(std::move(watch)) {
   // A pipe or socket destination whose reader has gone must make the write fail, not end the
   // planner.
   struct sigaction ignore {};
@@ -77,23 +88,86 @@ PrinterPort::PrinterPort(std::string setting) : setting_(std::move(setting)) {
 
 PrinterPort::~PrinterPort() { EndJob(); }
 
+long long PrinterPort::NowMs() const {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+int PrinterPort::Fail(int io_result, std::string why) {
+  failure_ = std::move(why);
+  return job_result_ = io_result;
+}
+
 int PrinterPort::Write(const uint8_t* bytes, std::size_t count) {
   if (!job_open_) StartJob();
-  if (destination_.empty()) return job_result_ = kIoDeviceWriteFault;
+  if (destination_.empty()) return Fail(kIoDeviceWriteFault, "no printer found");
+  if (taken_of_failed_ > 0 && taken_of_failed_ < count) {
+    bytes += taken_of_failed_;
+    count -= taken_of_failed_;
+  }
+  taken_of_failed_ = 0;
   if (destination_[0] == '|') return WriteToSpooler(bytes, count);
   return WriteToPath(bytes, count);
 }
 
 int PrinterPort::EndJob() {
   if (!job_open_) return kIoOk;
-  job_open_ = false;
   const bool spooled = spooler_input_ >= 0;
+  if (spooled && job_result_ == kIoOk) {
+    const int read = AwaitSpoolerReading();
+    if (read == kIoPrinterStopped) return read;  // still open, for CancelJob
+    if (read != kIoOk) StopSpooler();  // a job it reads later would print after a retry
+  }
+  job_open_ = false;
+  // From here the spooler has the whole job, which no signal to the planner may cut.
+  unfinished_spooler_group = 0;
   if (output_ >= 0) {
     ::close(output_);  // the spooler's end of input
     output_ = -1;
   }
-  if (spooled && !SpoolerTookAll() && job_result_ == kIoOk) job_result_ = kIoDeviceWriteFault;
+  if (!spooled) return job_result_;
+  const bool ended = AwaitSpooler();
+  if (ended && !SpoolerTookAll() && job_result_ == kIoOk) {
+    Fail(kIoDeviceWriteFault, SpoolerFailure());
+  }
+  CloseSpoolerEnds();
   return job_result_;
+}
+
+void PrinterPort::CloseSpoolerEnds() {
+  for (int* end : {&output_, &spooler_input_, &complaints_}) {
+    if (*end >= 0) ::close(*end);
+    *end = -1;
+  }
+}
+
+void PrinterPort::CancelJob() {
+  if (!job_open_) return;
+  job_open_ = false;
+  StopSpooler();
+  // A file closed by a failed write is opened again just to cut it.
+  if (job_start_ >= 0 && output_ < 0) {
+    output_ = ::open(destination_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  }
+  if (job_start_ >= 0 && output_ >= 0) CutBack(output_, job_start_);
+  CloseSpoolerEnds();
+  job_start_ = -1;
+  failure_.clear();
+}
+
+void PrinterPort::StopSpooler() {
+  unfinished_spooler_group = 0;
+  if (!SpoolerRunning()) return;
+  ::kill(-spooler_, SIGTERM);
+  const long long give_up = NowMs() + kSpoolerStopMs;
+  while (SpoolerRunning() && NowMs() < give_up) ::poll(nullptr, 0, 10);
+  if (!SpoolerRunning()) return;
+  ::kill(-spooler_, SIGKILL);
+  int status = 0;
+  while (::waitpid(spooler_, &status, 0) < 0 && errno == EINTR) {
+  }
+  spooler_ = -1;
 }
 
 bool PrinterPort::SpoolerRunning() {
@@ -106,26 +180,96 @@ bool PrinterPort::SpoolerRunning() {
   return false;
 }
 
-bool PrinterPort::SpoolerTookAll() {
-  if (spooler_ > 0) {
-    int status = 0;
-    pid_t waited;
-    while ((waited = ::waitpid(spooler_, &status, 0)) < 0 && errno == EINTR) {
-    }
-    spooler_status_ = waited > 0 ? status : -1;
-    spooler_ = -1;
-  }
+int PrinterPort::Unread() const {
   int unread = 0;
-  const bool counted = ::ioctl(spooler_input_, FIONREAD, &unread) == 0;
-  ::close(spooler_input_);
-  spooler_input_ = -1;
-  return counted && unread == 0 && spooler_status_ != -1 && WIFEXITED(spooler_status_) &&
+  return ::ioctl(spooler_input_, FIONREAD, &unread) == 0 ? unread : -1;
+}
+
+// Until the spooler has read the whole job it has not seen a complete one, so Esc can still
+// give the job up; it must keep reading within the no-progress deadline.
+int PrinterPort::AwaitSpoolerReading() {
+  PrinterPatience patience([this] { return NowMs(); }, watch_, deadlines_.no_progress_ms);
+  for (int unread = Unread(); unread > 0 && SpoolerRunning();) {
+    WaitOn(-1, complaints_, patience.SliceMs());
+    ReadComplaints();
+    const int left = Unread();
+    if (left < unread) patience.Progress();
+    unread = left;
+    const int verdict = patience.Verdict();
+    if (verdict == kIoPrinterStopped) return verdict;
+    if (verdict != kIoOk) return Fail(verdict, NoProgressText(deadlines_));
+  }
+  return kIoOk;
+}
+
+// Keys stay alive meanwhile. Esc leaves the spooler to finish a job it already has whole; one
+// that overstays the deadline is ended, so that a retried job is not printed twice.
+bool PrinterPort::AwaitSpooler() {
+  const PrinterPatience patience([this] { return NowMs(); }, watch_, deadlines_.spooler_exit_ms);
+  while (SpoolerRunning()) {
+    WaitOn(-1, complaints_, patience.SliceMs());
+    ReadComplaints();
+    const int verdict = patience.Verdict();
+    if (verdict == kIoPrinterStopped) {
+      left_running_ = spooler_;
+      spooler_ = -1;
+      job_result_ = kIoPrinterStopped;
+      return false;
+    }
+    if (verdict == kIoPrinterNotReady) {
+      StopSpooler();
+      Fail(kIoPrinterNotReady, SpoolerTooSlowText(deadlines_));
+      return false;
+    }
+  }
+  ReadComplaints();
+  return true;
+}
+
+bool PrinterPort::SpoolerTookAll() {
+  return Unread() == 0 && spooler_status_ != -1 && WIFEXITED(spooler_status_) &&
          WEXITSTATUS(spooler_status_) == 0;
 }
 
+// The command's own words first; without them, how it ended.
+std::string PrinterPort::SpoolerFailure() const {
+  if (!complaint_.empty()) return complaint_;
+  if (spooler_status_ != -1 && WIFSIGNALED(spooler_status_)) {
+    return "the printer command was ended by signal " + std::to_string(WTERMSIG(spooler_status_));
+  }
+  if (spooler_status_ != -1 && WIFEXITED(spooler_status_) && WEXITSTATUS(spooler_status_) != 0) {
+    return "the printer command ended with exit status " +
+           std::to_string(WEXITSTATUS(spooler_status_));
+  }
+  return "the printer command did not read the whole job";
+}
+
+void PrinterPort::ReadComplaints() {
+  if (complaints_ < 0) return;
+  char bytes[512];
+  ssize_t n;
+  while ((n = ::read(complaints_, bytes, sizeof bytes)) > 0) {
+    for (ssize_t i = 0; i < n && !complaint_whole_; ++i) {
+      if (bytes[i] == '\n') {
+        complaint_whole_ = !complaint_.empty();
+      } else if (complaint_.size() < kComplaintLength && bytes[i] != '\r') {
+        complaint_ += bytes[i];
+      }
+    }
+  }
+  if (n == 0) {  // closed: nothing more to wait for there
+    ::close(complaints_);
+    complaints_ = -1;
+  }
+}
+
 void PrinterPort::StartJob() {
+  if (left_running_ > 0 && ::waitpid(left_running_, nullptr, WNOHANG) != 0) left_running_ = -1;
   job_open_ = true;
   job_result_ = kIoOk;
+  failure_.clear();
+  job_start_ = -1;
+  taken_of_failed_ = 0;
   if (setting_.empty()) {
     const char* search_path = std::getenv("PATH");
     destination_ = DefaultPrinterSetting(kDefaultPrinterDevice, search_path ? search_path : "");
@@ -137,24 +281,35 @@ void PrinterPort::StartJob() {
 }
 
 void PrinterPort::StartSpooler(const std::string& command) {
-  int pipe_ends[2];
-  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
-    job_result_ = kIoDeviceWriteFault;
+  int input[2], errors[2];
+  if (::pipe2(input, O_CLOEXEC) != 0) {
+    Fail(kIoDeviceWriteFault, ErrorText("cannot make a pipe"));
     return;
   }
-  spooler_input_ = pipe_ends[0];
-  output_ = pipe_ends[1];
+  if (::pipe2(errors, O_CLOEXEC) != 0) {
+    ::close(input[0]);
+    ::close(input[1]);
+    Fail(kIoDeviceWriteFault, ErrorText("cannot make a pipe"));
+    return;
+  }
+  spooler_input_ = input[0];
+  output_ = input[1];
+  complaints_ = errors[0];
+  complaint_.clear();
+  complaint_whole_ = false;
   spooler_status_ = -1;
-  // Only the planner's end waits no longer than it must: the spooler may end while it is full.
-  ::fcntl(output_, F_SETFL, ::fcntl(output_, F_GETFL) | O_NONBLOCK);
+  // Only the planner's ends wait no longer than they must: the spooler may end while its input
+  // is full, or say nothing.
+  for (int end : {output_, complaints_}) ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
 
   posix_spawn_file_actions_t actions;
   ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_adddup2(&actions, pipe_ends[0], STDIN_FILENO);
+  ::posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
   ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  ::posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
   // The spooler starts with ordinary signal handling, not with the planner's ignored SIGPIPE
-  // and SIGXFSZ or whatever the planner happens to block.
+  // and SIGXFSZ or whatever the planner happens to block, in a process group of its own so that
+  // a cancelled job ends everything the command started.
   posix_spawnattr_t attributes;
   ::posix_spawnattr_init(&attributes);
   sigset_t signals;
@@ -163,7 +318,9 @@ void PrinterPort::StartSpooler(const std::string& command) {
   ::sigaddset(&signals, SIGPIPE);
   ::sigaddset(&signals, SIGXFSZ);
   ::posix_spawnattr_setsigdefault(&attributes, &signals);
-  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  ::posix_spawnattr_setpgroup(&attributes, 0);
+  ::posix_spawnattr_setflags(
+      &attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   std::string shell = "sh", option = "-c", text = command;
   char* arguments[] = {shell.data(), option.data(), text.data(), nullptr};
@@ -171,43 +328,99 @@ void PrinterPort::StartSpooler(const std::string& command) {
   const int spawned = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, arguments, environ);
   ::posix_spawn_file_actions_destroy(&actions);
   ::posix_spawnattr_destroy(&attributes);
+  ::close(errors[1]);
   if (spawned != 0) {
-    job_result_ = kIoDeviceWriteFault;
+    errno = spawned;
+    Fail(kIoDeviceWriteFault, ErrorText("cannot start /bin/sh"));
     return;
   }
   spooler_ = child;
+  unfinished_spooler_group = child;
 }
 
 // A job the spooler stopped reading cannot be resumed: it stays failed until it ends.
 int PrinterPort::WriteToSpooler(const uint8_t* bytes, std::size_t count) {
-  std::size_t done = 0;
-  while (job_result_ == kIoOk && done < count) {
-    const ssize_t n = ::write(output_, bytes + done, count - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EAGAIN && SpoolerRunning()) {
-      pollfd room{output_, POLLOUT, 0};
-      ::poll(&room, 1, kSpoolerCheckMs);
-    } else if (n >= 0 || errno != EINTR) {
-      job_result_ = kIoDeviceWriteFault;
-    }
-  }
-  return job_result_;
+  if (job_result_ != kIoOk && job_result_ != kIoPrinterNotReady) return job_result_;
+  job_result_ = kIoOk;
+  return WriteOut(bytes, count);
 }
 
 int PrinterPort::WriteToPath(const uint8_t* bytes, std::size_t count) {
-  if (output_ < 0) {
-    const int flags =
-        O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | (IsUnderDev(destination_) ? 0 : O_CREAT);
-    output_ = ::open(destination_.c_str(), flags, 0644);
-    if (output_ < 0) return job_result_ = kIoDeviceWriteFault;
+  if (output_ < 0 && OpenPath() != kIoOk) return job_result_;
+  struct stat info {};
+  const bool plain_file = ::fstat(output_, &info) == 0 && S_ISREG(info.st_mode);
+  if (plain_file && job_start_ < 0) job_start_ = info.st_size;
+  if (WriteOut(bytes, count) == kIoOk) return kIoOk;
+  // A repeated write must not follow half of itself.
+  if (plain_file) {
+    CutBack(output_, info.st_size);
+    taken_of_failed_ = 0;
   }
-  if (WriteAll(output_, bytes, count)) return job_result_ = kIoOk;
-  const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+  if (job_result_ == kIoPrinterStopped) return job_result_;
   ::close(output_);
   output_ = -1;
-  if (!full) return job_result_ = kIoDeviceWriteFault;
-  return job_result_ = IsUnderDev(destination_) ? kIoPrinterOutOfPaper : kIoDiskFull;
+  return job_result_;
+}
+
+// Without waiting: a pipe without a reader, or a device that is not ready, is tried again
+// until the deadline.
+int PrinterPort::OpenPath() {
+  const int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
+                    (IsUnderDev(destination_) ? 0 : O_CREAT);
+  const PrinterPatience patience([this] { return NowMs(); }, watch_, deadlines_.no_progress_ms);
+  for (;;) {
+    output_ = ::open(destination_.c_str(), flags, 0644);
+    if (output_ >= 0) return job_result_ = kIoOk;
+    if (errno != ENXIO && errno != EAGAIN && errno != EBUSY && errno != EINTR) {
+      return Fail(kIoDeviceWriteFault, ErrorText(destination_));
+    }
+    ::poll(nullptr, 0, patience.SliceMs());
+    const int verdict = patience.Verdict();
+    if (verdict == kIoPrinterStopped) return job_result_ = verdict;
+    if (verdict != kIoOk) return Fail(verdict, NoProgressText(deadlines_));
+  }
+}
+
+// Waits for room while the destination takes bytes; gives up when it has taken nothing for
+// the deadline, when the user stops the job, or when a spooler has ended.
+int PrinterPort::WriteOut(const uint8_t* bytes, std::size_t count) {
+  PrinterPatience patience([this] { return NowMs(); }, watch_, deadlines_.no_progress_ms);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::write(output_, bytes + done, count - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      patience.Progress();
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN && (spooler_input_ < 0 || SpoolerRunning())) {
+      WaitOn(output_, complaints_, patience.SliceMs());
+      ReadComplaints();
+      const int verdict = patience.Verdict();
+      if (verdict == kIoOk) continue;
+      taken_of_failed_ = done;
+      if (verdict == kIoPrinterStopped) return job_result_ = verdict;
+      return Fail(verdict, NoProgressText(deadlines_));
+    }
+    taken_of_failed_ = done;
+    if (n == 0) errno = EIO;
+    if (spooler_input_ >= 0) {
+      SpoolerRunning();
+      ReadComplaints();
+      return Fail(kIoDeviceWriteFault, SpoolerFailure());
+    }
+    const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+    if (!full) return Fail(kIoDeviceWriteFault, ErrorText(destination_));
+    if (IsUnderDev(destination_)) return Fail(kIoPrinterOutOfPaper, "the printer is out of paper");
+    return Fail(kIoDiskFull, "disk full or file too large");
+  }
+  return job_result_ = kIoOk;
+}
+
+void EndUnfinishedSpoolerJob() {
+  const pid_t group = unfinished_spooler_group;
+  if (group > 0) ::kill(-group, SIGTERM);
 }
 
 }  // namespace platform

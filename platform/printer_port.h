@@ -4,18 +4,23 @@
 //                    and created if missing; nothing is created under /dev/);
 //   "|command args"  a spooler: each print request is one job piped to the command, which
 //                    /bin/sh runs exactly as the user typed it, with the job on its standard
-//                    input and its own output thrown away (it must not scribble on the screen);
+//                    input in a process group of its own, its output thrown away (it must not
+//                    scribble on the screen) and the first line of its complaints kept;
 //   unset or empty   /dev/lp0 when it exists, else "lp -o raw", else "lpr -l", else no printer.
 // Every fault (no printer, a device that refuses, a full disk, a spooler that leaves part of the
-// job unread or exits non-zero) comes back as a non-zero input/output result; nothing is printed
-// on the terminal and nothing ends the program.
+// job unread or exits non-zero, a destination that makes no progress in time) comes back as a
+// non-zero input/output result with a reason; nothing is printed on the terminal and nothing
+// ends the program. Devices and pipes are opened without waiting and every wait has a deadline.
 #pragma once
 
 #include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "platform/printer_patience.h"
 
 namespace platform {
 
@@ -29,39 +34,76 @@ std::string DefaultPrinterSetting(const std::string& device, const std::string& 
 class PrinterPort {
  public:
   // The setting as THORNQUILLET_PRINTER gives it; empty: look for a printer at each job.
-  explicit PrinterPort(std::string setting);
+  // `watch` is asked at every slice of a wait whether to go on (see Printer::WatchPrinter).
+  explicit PrinterPort(std::string setting, PrinterDeadlines deadlines = {},
+                       std::function<bool()> watch = nullptr);
   ~PrinterPort();  // ends an unfinished job
   PrinterPort(const PrinterPort&) = delete;
   PrinterPort& operator=(const PrinterPort&) = delete;
 
-  // Writes all the bytes or reports why not. The first write of a request starts its job.
+  // Writes all the bytes or reports why not. The first write of a request starts its job. A
+  // failed write is either repeated with the same bytes or the job is cancelled: a file is cut
+  // back to where the bytes began, other destinations go on after what they took.
   int Write(const uint8_t* bytes, std::size_t count);
-  // Ends the request's job. A spooler gets the end of its input and is waited for: its result
-  // is non-zero when a write failed, the command left part of the job unread or did not exit
-  // with 0. A device or file is closed and gives its last write's result. Without a job it
-  // returns 0.
+  // Ends the request's job. A spooler is waited for while it reads the rest of the job (the
+  // watch can still stop it then: kIoPrinterStopped, and the job stays open for CancelJob),
+  // then gets the end of its input and is waited for again: its result is non-zero when a
+  // write failed, the command left part of the job unread, did not exit with 0 or did not end
+  // in time (kIoPrinterStopped when the watch stopped that wait: the spooler finishes alone).
+  // A device or file is closed and gives its last write's result. Without a job it returns 0.
   int EndJob();
+  // Gives up the job so that nothing of it prints: a spooler's process group is ended before
+  // it sees the end of its input, a file is cut back to its size before the job.
+  void CancelJob();
+  // Why the last failure happened ("" after a success).
+  const std::string& Failure() const { return failure_; }
 
  private:
   void StartJob();
   void StartSpooler(const std::string& command);
   int WriteToSpooler(const uint8_t* bytes, std::size_t count);
   int WriteToPath(const uint8_t* bytes, std::size_t count);
+  int OpenPath();
+  int WriteOut(const uint8_t* bytes, std::size_t count);  // waits with the deadline
+  int Fail(int io_result, std::string why);
   bool SpoolerRunning();     // reaps it when it has ended
-  bool SpoolerTookAll();     // waits for it to end; whether it read the whole job and exited 0
+  int AwaitSpoolerReading();  // before the end of its input; an input/output result
+  bool AwaitSpooler();       // after the end of its input; whether it ended in time
+  int Unread() const;        // bytes in the spooler's pipe; -1 when that cannot be told
+  void CloseSpoolerEnds();
+  bool SpoolerTookAll();     // whether it read the whole job and exited 0
+  void StopSpooler();
+  void ReadComplaints();
+  std::string SpoolerFailure() const;
+  long long NowMs() const;
 
   std::string setting_;
+  PrinterDeadlines deadlines_;
+  std::function<bool()> watch_;
   bool job_open_ = false;
   std::string destination_;  // the job's resolved setting
   int output_ = -1;          // device or file, or the spooler's pipe
+  // A plain file's size before the job, so that a cancelled job leaves nothing; -1 otherwise.
+  long long job_start_ = -1;
+  // Bytes of a failed write that a device or spooler took: its repetition goes on after them.
+  std::size_t taken_of_failed_ = 0;
   // The pipe's reading end, kept so that what the spooler left unread can be counted when it
   // has ended: a command that exits with 0 without reading the job has not printed it.
   int spooler_input_ = -1;
-  pid_t spooler_ = -1;
+  int complaints_ = -1;      // the spooler's standard error
+  std::string complaint_;    // its first line
+  bool complaint_whole_ = false;
+  pid_t spooler_ = -1;       // also its process group
   int spooler_status_ = -1;  // once reaped
+  pid_t left_running_ = -1;  // a spooler whose end the user did not wait for, reaped later
   // A spooler that lost bytes cannot be resumed, so the job stays failed until it ends; a
   // device or file is opened again at the next write, so a printer switched on later is found.
   int job_result_ = 0;
+  std::string failure_;
 };
+
+// Safe in a signal handler: ends the process group of a spooler whose job is still going out,
+// so that a planner ended by a signal leaves no half job to print.
+void EndUnfinishedSpoolerJob();
 
 }  // namespace platform

@@ -26,8 +26,6 @@
 namespace platform {
 namespace {
 
-constexpr int kLockLookMs = 100;
-
 long long SteadyMs() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -35,6 +33,7 @@ long long SteadyMs() {
 }
 
 [[noreturn]] void TerminalLost() {
+  EndUnfinishedSpoolerJob();  // half a job must not look whole to the spooler when we are gone
   LeaveTerminalSession();
   std::fprintf(stderr, "%s: the terminal has gone away\n", program_invocation_short_name);
   std::_Exit(1);
@@ -71,10 +70,8 @@ class TerminalBackend final : public Backend {
 
   void WaitForInput(int timeout_ms) override {
     Present();
-    // Caps Lock and Num Lock send nothing: where their state can be read, look again soon
-    // enough for a change to show within a tenth of a second.
-    if (console_locks_ && (timeout_ms < 0 || timeout_ms > kLockLookMs)) timeout_ms = kLockLookMs;
-    if (!KeyWaiting()) Wait(timeout_ms);
+    // Caps Lock and Num Lock send nothing: where their state can be read, look again soon.
+    if (!KeyWaiting()) Wait(timeout_ms, console_locks_);
   }
 
   uint8_t KeyboardFlags() override { return insert_flag_ | LockFlags(); }
@@ -110,7 +107,9 @@ class TerminalBackend final : public Backend {
     if (IsPdfPrinterFile(setting)) {
       pdf_printer_.emplace(setting);
     } else {
-      printer_.emplace(setting);
+      printer_.emplace(setting, PrinterDeadlines{}, [this] {
+        return !PrinterWatch() || PrinterWatch()();
+      });
     }
   }
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
@@ -124,6 +123,16 @@ class TerminalBackend final : public Backend {
     if (pdf_printer_) return pdf_printer_->EndJob();
     return printer_ ? printer_->EndJob() : kIoOk;
   }
+  void CancelPrintJob() override {
+    if (pdf_printer_) pdf_printer_->CancelJob();
+    if (printer_) printer_->CancelJob();
+  }
+  std::string PrinterFailure() override {
+    if (pdf_printer_) return pdf_printer_->Failure();
+    return printer_ ? printer_->Failure() : std::string("no printer found");
+  }
+
+  void ShowPage() override { Present(); }
 
  private:
   // Shows the page and cursor: only what changed, in one write. While the window is smaller
@@ -136,8 +145,8 @@ class TerminalBackend final : public Backend {
 
   // Sleeps until a key arrives, a signal wants attention or the timeout passes (-1: no
   // timeout); an unfinished escape sequence shortens the sleep to when it counts as complete.
-  void Wait(int timeout_ms) {
-    timeout_ms = input_.SleepMs(timeout_ms, SteadyMs());
+  void Wait(int timeout_ms, bool looking_at_locks = false) {
+    timeout_ms = input_.SleepMs(timeout_ms, SteadyMs(), looking_at_locks);
     pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {TerminalWakeDescriptor(), POLLIN, 0}};
     if (::poll(watched, 2, timeout_ms) <= 0) return;  // timeout, or a signal handled meanwhile
     if (watched[1].revents != 0) ApplyEvents(TakeTerminalEvents());

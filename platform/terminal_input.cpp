@@ -36,7 +36,8 @@ int TerminalInput::MsUntilSequenceTimesOut(long long now_ms) const {
   return static_cast<int>(std::max<long long>(due, 0));
 }
 
-int TerminalInput::SleepMs(int timeout_ms, long long now_ms) const {
+int TerminalInput::SleepMs(int timeout_ms, long long now_ms, bool looking_at_locks) const {
+  if (looking_at_locks && (timeout_ms < 0 || timeout_ms > kLockLookMs)) timeout_ms = kLockLookMs;
   const int sequence_ms = MsUntilSequenceTimesOut(now_ms);
   if (sequence_ms < 0) return timeout_ms;
   return timeout_ms < 0 ? sequence_ms : std::min(timeout_ms, sequence_ms);

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+constexpr int kLockLookMs = 100;
+
 class TerminalInput {
  public:
   // Bytes read from the terminal at the given time (milliseconds of a steady clock).
@@ -21,8 +23,10 @@ class TerminalInput {
   // Milliseconds from now until an unfinished sequence counts as complete; -1 when none waits.
   int MsUntilSequenceTimesOut(long long now_ms) const;
   // How long a wait for keys may sleep: the timeout asked for (-1: none), cut short to when an
-  // unfinished sequence counts as complete, so that a lone Esc is never kept waiting longer.
-  int SleepMs(int timeout_ms, long long now_ms) const;
+  // unfinished sequence counts as complete, so that a lone Esc is never kept waiting longer,
+  // and, while the lock keys' state is looked at (they send nothing), to kLockLookMs, so that
+  // a Caps Lock or Num Lock change shows that soon.
+  int SleepMs(int timeout_ms, long long now_ms, bool looking_at_locks = false) const;
   // Forgets everything typed so far, decoded or not.
   void Discard();
 

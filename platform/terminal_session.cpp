@@ -9,11 +9,14 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/printer_port.h"
+
 namespace platform {
 namespace {
 
 // Everything the signal handlers touch is plain static data set up before they are installed,
-// and they only call functions that are safe in a handler (write, tcsetattr, sigaction, raise).
+// and they only call functions that are safe in a handler (write, tcsetattr, sigaction, raise,
+// kill).
 constexpr std::size_t kSequenceCapacity = 512;
 struct Sequence {
   char bytes[kSequenceCapacity];
@@ -90,6 +93,7 @@ void SetAction(int signal_number, void (*handler)(int)) {
 }
 
 void OnEndingSignal(int signal_number) {
+  EndUnfinishedSpoolerJob();
   if (active) {
     active = 0;
     PutTerminalBack();

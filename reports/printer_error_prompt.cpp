@@ -1,5 +1,12 @@
 #include "reports/printer_error_prompt.h"
 
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "plan/status_line.h"
+#include "platform/platform.h"
+#include "reports/printer_channel.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
 
@@ -7,10 +14,32 @@ namespace {
 
 constexpr int kPromptTone = 700;
 constexpr int kPromptToneMs = 77;
+constexpr int kStatusRow = 24;
+constexpr std::size_t kStatusWidth = 75;
+
+// The status line the prompt borrows, as it was.
+using StatusRow = std::array<uint8_t, platform::kColumns * 2>;
+
+StatusRow SaveStatusRow() {
+  StatusRow row;
+  std::memcpy(row.data(), platform::TheDisplay().Page() + platform::CellOffset(1, kStatusRow),
+              row.size());
+  return row;
+}
+
+void RestoreStatusRow(const StatusRow& row) {
+  std::memcpy(platform::TheDisplay().Page() + platform::CellOffset(1, kStatusRow), row.data(),
+              row.size());
+}
 
 }  // namespace
 
+// The printer's reason shows on the status line meanwhile, as a failed save's does.
 bool PrinterErrorPrompt() {
+  const StatusRow status_row = SaveStatusRow();
+  const std::string reason = PrinterChannelFailure();
+  const std::string text = reason.empty() ? "Cannot print" : "Cannot print: " + reason;
+  ShowStatusText(text.substr(0, kStatusWidth));
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, 22, 13, 57, 13, 14, 4, 14, 4, "");
   tui::WriteAt(22, 13, 14, 4, "Printer Error...  (R)etry or (A)bort");
@@ -22,5 +51,6 @@ bool PrinterErrorPrompt() {
     tui::ReadKeyCode(character, scan, 0);
   } while (character != 'R' && character != 'r' && character != 'A' && character != 'a');
   tui::CloseWindow(window);
+  RestoreStatusRow(status_row);
   return character == 'R' || character == 'r';
 }

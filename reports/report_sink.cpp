@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/memory.h"
+#include "platform/platform.h"
 #include "reports/printer_channel.h"
 
 namespace {
@@ -15,10 +16,10 @@ constexpr int kSilentAttempts = 4;
 
 // One attempt: the whole line in one write, so that a retry starts again from its first
 // character.
-bool PrinterTookLine(std::string_view text, uint8_t line_ending) {
+int PrinterTakesLine(std::string_view text, uint8_t line_ending) {
   std::string bytes(text);
   if (line_ending == kWithLineEnd) bytes += kPrinterLineEnd;
-  return PrinterChannelWrite(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) == 0;
+  return PrinterChannelWrite(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 }  // namespace
@@ -58,16 +59,23 @@ void StoreReportLine(std::string_view text) {
   state.OutputStopped = false;
 }
 
+// Esc while the line waits, or Abort at the question, gives up the whole job at once, so that
+// none of it prints.
 void PrintReportLine(std::string_view text, uint8_t line_ending, const PrinterFaultQuestion& ask) {
   ReportState& state = TheReportState();
   if (state.OutputStopped) return;
-  bool failed = !PrinterTookLine(text, line_ending);
-  for (int attempt = 1; failed && attempt < kSilentAttempts; ++attempt) {
-    failed = !PrinterTookLine(text, line_ending);
+  int result = PrinterTakesLine(text, line_ending);
+  for (int attempt = 1; result != 0 && result != platform::kIoPrinterStopped &&
+                        attempt < kSilentAttempts;
+       ++attempt) {
+    result = PrinterTakesLine(text, line_ending);
   }
-  while (failed) {
-    state.OutputStopped = !ask();
-    if (state.OutputStopped) return;  // the line is lost
-    failed = !PrinterTookLine(text, line_ending);
+  while (result != 0) {
+    state.OutputStopped = result == platform::kIoPrinterStopped || !ask();
+    if (state.OutputStopped) {
+      CancelPrintJob();
+      return;
+    }
+    result = PrinterTakesLine(text, line_ending);
   }
 }

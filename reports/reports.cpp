@@ -2,6 +2,7 @@
 
 #include "plan/status_line.h"
 #include "platform/memory.h"
+#include "platform/platform.h"
 #include "reports/printer_channel.h"
 #include "reports/printer_error_prompt.h"
 #include "reports/report_selection.h"
@@ -31,32 +32,40 @@ void ReportMemoryNotice() {
   tui::CloseWindow(window);
 }
 
-void SendToPrinter(const ReportGenerator& report, const Plan& plan, const Results& results,
-                   const ReportDate& date, ReportSink& printer) {
-  tui::SavedWindow box;
+// The box is on the terminal before the report goes out, however long that takes.
+void OpenSendingBox(tui::SavedWindow& box, const ReportGenerator& report) {
   const int right = 12 + static_cast<int>(report.sending_text.size()) - 1;
   tui::OpenShadowWindow(box, 1, 12, 7, right, 7, 14, 4, 14, 4, "");
   tui::WriteAt(12, 7, 15, 4, report.sending_text);
-  report.generate(plan, results, date, printer);
-  tui::CloseWindow(box);
+  tui::ShowScreen();
 }
 
 // The reports are generated afresh for the printer, so they are whole even when the store ran
 // out of memory. A job the printer channel reports as failed at its end (a spooler that gave
-// up) is offered once more as a whole.
+// up) is offered once more as a whole. Keys are watched while the job waits for the printer:
+// Esc gives it up. The last box stays up until the printer has finished the job.
 void PrintReports(const Plan& plan, const Results& results, const ReportDate& date,
                   uint8_t selection) {
   ReportState& state = TheReportState();
   PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
+  WatchKeysWhilePrinting(true);
   for (;;) {
     state.OutputStopped = false;
+    tui::SavedWindow box;
     for (const ReportGenerator* report : ReportsOf(selection)) {
       if (state.OutputStopped) break;
-      SendToPrinter(*report, plan, results, date, printer);
+      if (box.open) tui::CloseWindow(box);
+      OpenSendingBox(box, *report);
+      report->generate(plan, results, date, printer);
     }
     const bool aborted = state.OutputStopped;
-    if (EndPrintJob() == 0 || aborted || !PrinterErrorPrompt()) return;
+    const int result = EndPrintJob();
+    if (box.open) tui::CloseWindow(box);
+    if (result == platform::kIoPrinterStopped) CancelPrintJob();  // unless it ran to its end
+    if (result == 0 || result == platform::kIoPrinterStopped || aborted) break;
+    if (!PrinterErrorPrompt()) break;
   }
+  WatchKeysWhilePrinting(false);
 }
 
 }  // namespace
@@ -70,6 +79,7 @@ void ShowReports(const Plan& plan, const Results& results, uint8_t selection) {
   tui::WriteCentred(13, kTextColour, 0, "Formatting Report for Screen Viewing");
   tui::WriteCentred(14, kTextColour, 0, "Please Stand By...");
   ShowStatusText(kKeyHint);
+  tui::ShowScreen();
 
   const platform::MemoryMark mark = platform::Mark();
   FormatIntoStore(plan, results, Today(plan), selection);

@@ -51,6 +51,8 @@ void CursorBlock() { platform::TheDisplay().SetCursorShape(0, IsMonochrome() ? 1
 
 void CursorHide() { platform::TheDisplay().SetCursorShape(0x20, 0); }
 
+void ShowScreen() { platform::TheDisplay().ShowPage(); }
+
 void WriteAt(int column, int row, int foreground, int background, std::string_view text) {
   text = text.substr(0, kMaxText);
   column = ValidColumn(column);

@@ -24,6 +24,10 @@ void PaintAttr(int column, int row, int foreground, int background, uint16_t cou
 void PaintNormal(int column, int row, uint16_t count);
 void PaintReverse(int column, int row, uint16_t count);
 
+// Shows the screen now: called before work that keeps the program from waiting for keys for a
+// while (printing, file work, a long computation), so that what it drew is not stale meanwhile.
+void ShowScreen();
+
 // Key input (keyboard.cpp). Waits for a key; while waiting, and unless no_idle is 1, keeps the
 // clock and indicators fresh with IdleUpdate.
 void ReadKeyCode(uint8_t& character, uint8_t& scan, uint8_t no_idle);

@@ -1,15 +1,20 @@
 // The reports in the real planner: the worked example typed through the menus, the priority
 // report opened from the results screen, scrolled, and printed with Alt-P into a file named by
-// THORNQUILLET_PRINTER; and a spooler that fails, which brings up the Retry/Abort prompt.
+// THORNQUILLET_PRINTER; a spooler that fails, which brings up the Retry/Abort prompt with its
+// reason; and a spooler that waits before it reads: the "Sending" box is on the terminal
+// meanwhile, Esc or SIGTERM end it before it has the job.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/planner_fixture.h"
+#include "e2e/process_figures.h"
 #include "files/temp_directory.h"
 #include "support/pdf_reader.h"
 
@@ -79,6 +84,39 @@ class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTer
     terminal.Send(xterm::kEsc);
     ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
         << terminal.Dump();
+  }
+  // A spooler that reads the job only once the file "go" exists, and notes its process id.
+  void UseSpoolerWaitingForGo() {
+    ::setenv("THORNQUILLET_PRINTER",
+             "|echo $$ > spooler.pid; while [ ! -e go ]; do sleep 0.02; done; cat > job.prn", 1);
+  }
+  pid_t SpoolerPid() {
+    const auto written = [] {
+      std::error_code missing;
+      return std::filesystem::file_size("spooler.pid", missing) > 0 && !missing;
+    };
+    if (!terminal.WaitUntil(written)) {
+      return -1;
+    }
+    long pid = -1;
+    std::ifstream("spooler.pid") >> pid;
+    return static_cast<pid_t>(pid);
+  }
+  bool SendingBoxShown() { return WaitFor(12, 7, "Sending Priority Report to the printer"); }
+  // Alt-P on the priority report with the spooler waiting; its process id, or -1.
+  pid_t StartPrintingToWaitingSpooler() {
+    UseSpoolerWaitingForGo();
+    TypeWorkedExampleAndOpenResults();
+    if (::testing::Test::HasFatalFailure()) return -1;
+    OpenPriorityReport();
+    terminal.Send(xterm::kAltP);
+    return SendingBoxShown() ? SpoolerPid() : -1;
+  }
+  // Lets the spooler go on, as it would once the printer is free: ended, it prints nothing.
+  bool SpoolerEndedWithoutTheJob(pid_t spooler) {
+    std::ofstream("go");
+    long long cpu = 0;
+    return e2e::WaitForProcessEnd(spooler, 5000, cpu) && !std::filesystem::exists("job.prn");
   }
   void OpenPriorityReport() {
     terminal.Send(xterm::kF10);
@@ -216,6 +254,9 @@ TEST_F(ReportsEndToEndTest, ASpoolerThatFailsBringsUpTheRetryAbortPrompt) {
   ASSERT_NO_FATAL_FAILURE(OpenPriorityReport());
   terminal.Send(xterm::kAltP);
   ASSERT_TRUE(WaitFor(22, 13, "Printer Error...  (R)etry or (A)bort")) << terminal.Dump();
+  EXPECT_NE(terminal.RowText(24).find("Cannot print: the printer command ended with exit status 1"),
+            std::string::npos)
+      << terminal.Dump();
   terminal.Send("a");
   ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
   EXPECT_TRUE(Shows(20, 18, "Total savings realized")) << "the results screen is back";
@@ -301,6 +342,63 @@ TEST_F(ReportsEndToEndTest, EachPrintRequestToAPdfDestinationReplacesTheFileWith
   ASSERT_NO_FATAL_FAILURE(LeaveResults());
   terminal.Send("9");
   EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
+// The box is on the terminal while the spooler keeps the planner waiting; keys other than Esc
+// are taken meanwhile; once the spooler reads, the whole job is printed and the results come
+// back.
+TEST_F(ReportsEndToEndTest, TheSendingBoxIsShownWhileASlowSpoolerTakesTheJob) {
+  UseSpoolerWaitingForGo();
+  ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
+  ASSERT_NO_FATAL_FAILURE(OpenPriorityReport());
+  terminal.Send(xterm::kAltP);
+  ASSERT_TRUE(SendingBoxShown()) << terminal.Dump();
+  terminal.Send("x");
+  std::ofstream("go");
+  ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
+  const std::string all = AllThreeReportsPrinted();
+  const std::vector<uint8_t> printed = TemporaryDirectory::ReadBytes("job.prn");
+  const std::string job(printed.begin(), printed.end());
+  EXPECT_FALSE(job.empty());
+  EXPECT_EQ(all.substr(all.size() - job.size()), job) << "the priority report, whole";
+  terminal.Send(xterm::kEsc);
+  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
+      << terminal.Dump();
+  terminal.Send("9");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
+// Esc, and a terminating signal, end the spooler before it sees the end of its input: it
+// never prints the job, even once it would read.
+TEST_F(ReportsEndToEndTest, EscEndsTheSpoolerBeforeItHasTheJob) {
+  const pid_t spooler = StartPrintingToWaitingSpooler();
+  ASSERT_GT(spooler, 0) << terminal.Dump();
+  terminal.Send(xterm::kEsc);
+  ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
+  EXPECT_TRUE(SpoolerEndedWithoutTheJob(spooler));
+  terminal.Send(xterm::kEsc);
+  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
+      << terminal.Dump();
+  terminal.Send("9");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
+TEST_F(ReportsEndToEndTest, SigtermEndsTheSpoolerBeforeItHasTheJob) {
+  const pid_t spooler = StartPrintingToWaitingSpooler();
+  ASSERT_GT(spooler, 0) << terminal.Dump();
+  terminal.Signal(SIGTERM);
+  EXPECT_NE(terminal.WaitForExit(), 0);
+  EXPECT_TRUE(SpoolerEndedWithoutTheJob(spooler));
+}
+
+TEST_F(ReportsEndToEndTest, AHangUpEndsTheSpoolerBeforeItHasTheJob) {
+  const pid_t spooler = StartPrintingToWaitingSpooler();
+  ASSERT_GT(spooler, 0) << terminal.Dump();
+  const pid_t planner = terminal.ProgramPid();
+  terminal.HangUp();
+  long long cpu = 0;
+  EXPECT_TRUE(e2e::WaitForProcessEnd(planner, 5000, cpu)) << "the planner ends";
+  EXPECT_TRUE(SpoolerEndedWithoutTheJob(spooler));
 }
 
 }  // namespace

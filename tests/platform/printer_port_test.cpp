@@ -1,13 +1,16 @@
-// The printer's destinations on the real system: files, device paths and spooler commands run
-// in a scratch directory. Nothing here waits on time: every spooler is a short shell command.
+// The printer's destinations on the real system: files, device paths, pipes and spooler commands
+// run in a scratch directory. Waits use deadlines of a fraction of a second, and every test that
+// waits on a pipe or a process has a watchdog, so that a lost deadline fails instead of hanging.
 #include "platform/printer_port.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,10 +21,15 @@
 
 #include "files/temp_directory.h"
 #include "platform/platform.h"
+#include "support/watchdog.h"
 
 namespace {
 
 using platform::PrinterPort;
+
+constexpr unsigned kWatchdogSeconds = 20;
+// Deadlines short enough for a test, long enough for a loaded machine to start a shell.
+constexpr platform::PrinterDeadlines kShortDeadlines{300, 2000};
 
 int WriteText(PrinterPort& port, const std::string& text) {
   return port.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
@@ -69,6 +77,7 @@ TEST(PrinterPortFile, AJobWhoseLastWriteFailedEndsWithItsError) {
 }
 
 TEST(PrinterPortFile, APipeWhoseReaderHasGoneFailsWithoutEndingTheProgram) {
+  const Watchdog watchdog(kWatchdogSeconds);
   TemporaryDirectory directory;
   ASSERT_EQ(::mkfifo("printer.fifo", 0600), 0);
   const int reader = ::open("printer.fifo", O_RDONLY | O_NONBLOCK);
@@ -117,6 +126,7 @@ void PrintTo(const SpoolerCase& c, std::ostream* out) { *out << c.setting; }
 class PrinterPortSpooler : public ::testing::TestWithParam<SpoolerCase> {};
 
 TEST_P(PrinterPortSpooler, TheJobsEndReportsWhetherTheCommandTookIt) {
+  const Watchdog watchdog(kWatchdogSeconds);
   TemporaryDirectory directory;
   PrinterPort port(GetParam().setting);
   WriteText(port, kJob);  // may still be accepted by the pipe before the command ends
@@ -140,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(PrinterPortSpoolerJob, EachRequestIsOneRunOfTheCommandWithTheBytesUnchanged) {
+  const Watchdog watchdog(kWatchdogSeconds);
   TemporaryDirectory directory;
   PrinterPort port("|{ cat; echo '|end'; } >> jobs.prn");
   EXPECT_EQ(port.EndJob(), platform::kIoOk);  // nothing written: no job, no run
@@ -152,6 +163,7 @@ TEST(PrinterPortSpoolerJob, EachRequestIsOneRunOfTheCommandWithTheBytesUnchanged
 }
 
 TEST(PrinterPortSpoolerJob, ASpoolerThatStopsReadingFailsTheJobWithoutEndingTheProgram) {
+  const Watchdog watchdog(kWatchdogSeconds);
   TemporaryDirectory directory;
   PrinterPort port("|true");  // ends with exit code 0, but without the job
   // More than any pipe holds, so the writes must meet the command's end.
@@ -191,6 +203,7 @@ class CapturedOutput {
 };
 
 TEST(PrinterPortSpoolerJob, TheCommandsOwnOutputStaysOffTheScreen) {
+  const Watchdog watchdog(kWatchdogSeconds);
   TemporaryDirectory directory;
   {
     const CapturedOutput screen("screen");
@@ -203,6 +216,7 @@ TEST(PrinterPortSpoolerJob, TheCommandsOwnOutputStaysOffTheScreen) {
 }
 
 TEST(PrinterPortSpoolerJob, TheCommandStartsWithBrokenPipesAndFileLimitsEndingItAsUsual) {
+  const Watchdog watchdog(kWatchdogSeconds);
   TemporaryDirectory directory;
   // As in the planner on its terminal, which ignores both.
   const auto pipe_before = std::signal(SIGPIPE, SIG_IGN);
@@ -217,6 +231,151 @@ TEST(PrinterPortSpoolerJob, TheCommandStartsWithBrokenPipesAndFileLimitsEndingIt
   const unsigned long long mask = std::stoull(ignored.substr(7), nullptr, 16);
   EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << ignored;
   EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << ignored;
+}
+
+// The process id a spooler wrote to `file`; a pipe there makes the test wait until it has.
+pid_t SpoolerPid(const std::string& file) { return static_cast<pid_t>(std::stol(FileText(file))); }
+
+bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// More than any pipe holds, so that a destination that does not read stops the writes.
+const std::vector<uint8_t> kLongJob(4 << 20, 'x');
+
+// Destinations that never take the job: the open and the write give up at the deadline
+// instead of waiting for ever, with the reason the user sees.
+TEST(PrinterPortDeadline, ADestinationThatTakesNothingFailsAtTheDeadline) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("no-reader.fifo", 0600), 0);
+  ASSERT_EQ(::mkfifo("never-read.fifo", 0600), 0);
+  const int idle_reader = ::open("never-read.fifo", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(idle_reader, 0);
+  for (const char* setting : {"no-reader.fifo", "never-read.fifo", "|exec sleep 30"}) {
+    PrinterPort port(setting, kShortDeadlines);
+    EXPECT_EQ(port.Write(kLongJob.data(), kLongJob.size()), platform::kIoPrinterNotReady)
+        << setting;
+    EXPECT_EQ(port.Failure(), "the printer took nothing for 0 seconds") << setting;
+    port.CancelJob();
+  }
+  ::close(idle_reader);
+  PrinterPort spooler("|exec sleep 30", kShortDeadlines);
+  EXPECT_EQ(WriteText(spooler, kJob), platform::kIoOk) << "a job small enough for the pipe";
+  EXPECT_EQ(spooler.EndJob(), platform::kIoPrinterNotReady) << "is never read";
+  EXPECT_EQ(spooler.Failure(), "the printer took nothing for 0 seconds");
+}
+
+// The watch is asked while the destination makes the write or the job's end wait for it to
+// read; when it says stop, the wait ends with kIoPrinterStopped well before the deadline and
+// the job can still be given up whole.
+TEST(PrinterPortDeadline, TheWatchStopsAWaitingWriteOrJobEnd) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("pid", 0600), 0);
+  int looks = 0;
+  PrinterPort port("|echo $$ > pid; sleep 30; cat > job.prn",
+                   platform::PrinterDeadlines{60000, 60000}, [&] { return ++looks % 3 != 0; });
+  EXPECT_EQ(port.Write(kLongJob.data(), kLongJob.size()), platform::kIoPrinterStopped);
+  EXPECT_EQ(looks, 3);
+  port.CancelJob();
+  EXPECT_EQ(WriteText(port, kJob), platform::kIoOk) << "a job small enough for the pipe";
+  const pid_t pid = SpoolerPid("pid");
+  EXPECT_EQ(port.EndJob(), platform::kIoPrinterStopped);
+  EXPECT_EQ(looks, 6);
+  port.CancelJob();
+  EXPECT_TRUE(ProcessGone(pid));
+  EXPECT_FALSE(std::filesystem::exists("job.prn"));
+}
+
+// A cancelled spooler job is ended with its process group before the command sees the end of
+// its input, so that nothing of it prints; a file is cut back to its size before the job.
+TEST(PrinterPortCancel, NothingOfACancelledJobPrints) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("pid", 0600), 0);
+  PrinterPort spooler("|echo $$ > pid; while read -r line; do :; done; echo seen > end-of-input",
+                      kShortDeadlines);
+  EXPECT_EQ(WriteText(spooler, "a line\n"), platform::kIoOk);
+  const pid_t pid = SpoolerPid("pid");
+  spooler.CancelJob();
+  EXPECT_TRUE(ProcessGone(pid));
+  EXPECT_FALSE(std::filesystem::exists("end-of-input"));
+  EXPECT_EQ(spooler.EndJob(), platform::kIoOk) << "no job is left open";
+
+  std::ofstream("printed.prn") << "earlier job";
+  PrinterPort file("printed.prn", kShortDeadlines);
+  EXPECT_EQ(WriteText(file, kJob), platform::kIoOk);
+  file.CancelJob();
+  EXPECT_EQ(FileText("printed.prn"), "earlier job");
+}
+
+// A terminating signal ends an unfinished spooler job the same way; a job whose input has
+// ended is the spooler's to finish.
+TEST(PrinterPortCancel, ASignalEndsOnlyAnUnfinishedSpoolerJob) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  PrinterPort port("|cat > /dev/null; echo ended > end-of-input", kShortDeadlines);
+  EXPECT_EQ(WriteText(port, kJob), platform::kIoOk);
+  platform::EndUnfinishedSpoolerJob();
+  EXPECT_NE(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(port.Failure(), "the printer command was ended by signal 15");
+  EXPECT_FALSE(std::filesystem::exists("end-of-input"));
+
+  PrinterPort finished("|cat > job.prn", kShortDeadlines);
+  EXPECT_EQ(WriteText(finished, kJob), platform::kIoOk);
+  EXPECT_EQ(finished.EndJob(), platform::kIoOk);
+  platform::EndUnfinishedSpoolerJob();  // nothing left to end
+  EXPECT_EQ(FileText("job.prn"), kJob);
+}
+
+// Why a spooler failed: the first line of its complaints, else how it ended; one that keeps
+// the planner waiting past the deadline is ended and says so.
+TEST(PrinterPortReason, AFailedSpoolerSaysWhy) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  const struct {
+    const char* setting;
+    int result;
+    const char* reason;
+  } cases[] = {
+      {"|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; echo more >&2; "
+       "exit 1",
+       platform::kIoDeviceWriteFault, "lp: The printer or class does not exist."},
+      {"|cat > /dev/null; exit 3", platform::kIoDeviceWriteFault,
+       "the printer command ended with exit status 3"},
+      {"|true", platform::kIoDeviceWriteFault, "the printer command did not read the whole job"},
+      {"|cat > /dev/null; echo $$ > pid; exec sleep 30", platform::kIoPrinterNotReady,
+       "the printer command did not finish within 2 seconds"},
+  };
+  for (const auto& c : cases) {
+    PrinterPort port(c.setting, kShortDeadlines);
+    WriteText(port, kJob);
+    EXPECT_EQ(port.EndJob(), c.result) << c.setting;
+    EXPECT_EQ(port.Failure(), c.reason) << c.setting;
+  }
+  EXPECT_TRUE(ProcessGone(SpoolerPid("pid"))) << "the overstaying spooler is ended";
+}
+
+// A line that did not fit on a full disk is cut off again, so that its retry writes it whole
+// after the lines before it.
+TEST(PrinterPortFile, ARetriedLineFollowsTheLastWholeLine) {
+  TemporaryDirectory directory;
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto file_size_before = std::signal(SIGXFSZ, SIG_IGN);
+  const std::string first(60, 'a'), line = std::string(147, 'b') + "\r\n";
+  PrinterPort port("printed.prn", kShortDeadlines);
+  EXPECT_EQ(WriteText(port, first), platform::kIoOk);
+  rlimit small = before;
+  small.rlim_cur = 100;  // the line starts below the limit and cannot end below it
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  EXPECT_EQ(WriteText(port, line), platform::kIoDiskFull);
+  EXPECT_EQ(port.Failure(), "disk full or file too large");
+  EXPECT_EQ(FileText("printed.prn"), first);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+  std::signal(SIGXFSZ, file_size_before);
+  EXPECT_EQ(WriteText(port, line), platform::kIoOk);
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(FileText("printed.prn"), first + line);
 }
 
 // The default printer: a device when there is one, else a spooler found on the search path.
@@ -239,7 +398,8 @@ TEST_P(DefaultPrinter, IsChosenInOrder) {
   if (GetParam().device) std::ofstream("lp0");
   for (const std::string& program : GetParam().programs) WriteScript(program, "exit 0");
   for (const std::string& plain : GetParam().plain_files) std::ofstream(plain) << "lp\n";
-  EXPECT_EQ(platform::DefaultPrinterSetting("lp0", "other:bin"), GetParam().expected);
+  // The empty last entry would stand for the current directory in a shell.
+  EXPECT_EQ(platform::DefaultPrinterSetting("lp0", "other:bin:"), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultCase{"lp_later_on_the_path", false, {"bin/lp"}, {}, "|lp -o raw"},
                       DefaultCase{"lpr", false, {"bin/lpr"}, {}, "|lpr -l"},
                       DefaultCase{"lp_not_a_program", false, {"bin/lpr"}, {"other/lp"}, "|lpr -l"},
-                      DefaultCase{"none", false, {}, {"bin/lpr"}, ""}),
+                      DefaultCase{"none", false, {}, {"bin/lpr"}, ""},
+                      DefaultCase{"lp_in_the_current_directory", false, {"lp"}, {}, ""}),
     [](const auto& info) { return std::string(info.param.description); });
 
 // Points the search path at one folder while it lives.
@@ -265,6 +426,7 @@ class SearchPath {
 };
 
 TEST(PrinterPortDefault, WithoutASettingTheSpoolerOnThePathGetsTheRawJob) {
+  const Watchdog watchdog(kWatchdogSeconds);
   if (std::filesystem::exists(platform::kDefaultPrinterDevice)) {
     GTEST_SKIP() << "this machine has a printer device, which comes first";
   }

@@ -198,4 +198,16 @@ TEST(TerminalKeysTest, TheKeyWaitSleepsNoLongerThanAnUnfinishedSequenceMayWait) 
   }
 }
 
+// Where Caps Lock and Num Lock can be read, a wait looks at them again within a tenth of a
+// second, however long the idle refresh would sleep.
+TEST(TerminalKeysTest, TheKeyWaitLooksAtTheLockKeysEveryTenthOfASecond) {
+  platform::TerminalInput idle;
+  EXPECT_EQ(idle.SleepMs(-1, 0, true), 100);
+  EXPECT_EQ(idle.SleepMs(999, 0, true), 100);
+  EXPECT_EQ(idle.SleepMs(40, 0, true), 40);
+  platform::TerminalInput esc;
+  esc.Append("\x1B", 1, 1000);
+  EXPECT_EQ(esc.SleepMs(999, 1010, true), 15);
+}
+
 }  // namespace

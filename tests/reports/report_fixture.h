@@ -1,6 +1,7 @@
 // A headless machine for the report tests: a plan and results area of the test's own, filled by
 // hand (the reports only read them), a fixed date, the built-in printer codes, and a printer
-// that can refuse its first writes and remembers what the screen said while it printed.
+// that can refuse its first writes and remembers what the screen said, and showed, while it
+// printed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ class PrinterMachine : public platform::HeadlessBackend {
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
     ++write_calls;
     screen_row_7_while_printing.push_back(TextAt(12, 7, 57));
+    shown_row_7_while_printing.push_back(ShownTextAt(12, 7, 22));
     if (refused_writes > 0) {
       --refused_writes;
       return platform::kIoDeviceWriteFault;
@@ -47,9 +49,17 @@ class PrinterMachine : public platform::HeadlessBackend {
     return HeadlessBackend::PrinterWrite(bytes, count);
   }
 
+  void ShowPage() override {
+    HeadlessBackend::ShowPage();
+    if (ShownTextAt(32, 14, 18) == "Please Stand By...") formatting_notice_shown = true;
+  }
+
   int refused_writes = 0;
   int write_calls = 0;
   std::vector<std::string> screen_row_7_while_printing;
+  // Row 7 as the terminal showed it at each write: the box's first 22 characters.
+  std::vector<std::string> shown_row_7_while_printing;
+  bool formatting_notice_shown = false;  // on the terminal, not just drawn
   std::vector<std::string> sending_boxes;  // the first 22 characters of each
   std::string formatting_notice;  // its two lines and their colours, once it was seen
 };
