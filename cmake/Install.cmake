@@ -91,11 +91,13 @@ money and the payments of paid-off debts go to the debt with the highest
 priority, shows month-by-month payment, balance and priority reports,
 prints them, and saves plans as files. Commands print the reports, a
 comparison of the payoff strategies and a chart of the debt going down, as
-text, CSV or SVG.")
+text, CSV, SVG or a PDF of the printed pages.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client | lpr")
+# The PDF files' font is found through fontconfig at run time, which dpkg-shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # Debian's project-management program of the same name installs /usr/bin/planner too.
 set(CPACK_DEBIAN_PACKAGE_CONFLICTS planner)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Thornquillet maintainers <maintainers@thornquillet.invalid>"
