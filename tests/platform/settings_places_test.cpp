@@ -2,6 +2,9 @@
 // hold settings files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/config_folders.h"
 #include "platform/locale_paper.h"
 
@@ -20,6 +23,50 @@ TEST(LocalePaper, TheLocalesTerritoryChoosesLetterOrA4) {
   };
   for (const auto& [name, paper] : cases) {
     EXPECT_EQ(platform::PaperOfLocale(name), paper) << name;
+  }
+}
+
+// The variables in setlocale's order for the paper: LC_ALL, then LC_PAPER, then LANG.
+TEST(LocalePaper, LcAllThenLcPaperThenLangDecide) {
+  struct Case {
+    const char* lc_all;
+    const char* lc_paper;
+    const char* lang;
+    PaperSize paper;
+  };
+  const Case cases[] = {
+      {"en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", PaperSize::kLetter},
+      {nullptr, "en_CA.UTF-8", "de_DE.UTF-8", PaperSize::kLetter},
+      {"", "de_DE.UTF-8", "en_US.UTF-8", PaperSize::kA4},  // an empty one does not count
+      {nullptr, nullptr, "en_US.UTF-8", PaperSize::kLetter},
+      {nullptr, nullptr, nullptr, PaperSize::kA4},
+  };
+  const char* const kNames[] = {"LC_ALL", "LC_PAPER", "LANG"};
+  std::string kept[3];
+  bool had[3];
+  for (int i = 0; i < 3; ++i) {
+    const char* value = std::getenv(kNames[i]);
+    had[i] = value != nullptr;
+    kept[i] = had[i] ? value : "";
+  }
+  for (const Case& test : cases) {
+    const char* const values[] = {test.lc_all, test.lc_paper, test.lang};
+    for (int i = 0; i < 3; ++i) {
+      if (values[i] != nullptr) {
+        ::setenv(kNames[i], values[i], 1);
+      } else {
+        ::unsetenv(kNames[i]);
+      }
+    }
+    EXPECT_EQ(platform::LocalePaper(), test.paper)
+        << (test.lc_all ? test.lc_all : "-") << " " << (test.lc_paper ? test.lc_paper : "-");
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (had[i]) {
+      ::setenv(kNames[i], kept[i].c_str(), 1);
+    } else {
+      ::unsetenv(kNames[i]);
+    }
   }
 }
 
