@@ -145,6 +145,8 @@ void WriteOld(const std::string& name, unsigned mode) {
   fs::permissions(name, fs::perms(mode));
 }
 
+int open_descriptor = -1;  // held open by a case, closed before the next
+
 // What the target name is before the writer runs.
 struct TargetKind {
   const char* name;
@@ -184,6 +186,15 @@ const TargetKind kOrdinaryKinds[] = {
     {"link to a device", [] { fs::create_symlink("/dev/full", "T"); }, "T", {},
      platform::kIoNotRegularFile},
     {"directory", [] { fs::create_directory("T"); }, "T", {}, platform::kIoIsDirectory},
+    // /dev/stdout redirected to a file: renaming over the file the descriptor shows would
+    // replace a log the shell appends to, or a file already renamed.
+    {"link to an open descriptor",
+     [] {
+       WriteOld("OPEN", 0600);
+       open_descriptor = ::open("OPEN", O_RDONLY | O_CLOEXEC);
+       fs::create_symlink("/dev/fd/" + std::to_string(open_descriptor), "T");
+     },
+     "T", {}, platform::kIoNotRegularFile},
     {"hard link",
      [] {
        WriteOld("T", 0600);
@@ -229,6 +240,8 @@ class FileReplaceTest : public HeadlessTest {
   }
 
   void StartAfresh() {
+    if (open_descriptor >= 0) ::close(open_descriptor);
+    open_descriptor = -1;
     for (const auto& item : fs::directory_iterator(".")) fs::remove_all(item.path());
     TemporaryDirectory::WriteBytes(kPlanToChart, [] {
       const PlanRecord record = EncodePlanRecord(PlanOfVariant(0));
