@@ -347,6 +347,43 @@ TEST_F(FileReplaceTest, ADeviceNodeInPlaceOfTheFileIsLeftAlone) {
   RunTable(kDeviceNodeKinds, std::size(kDeviceNodeKinds));
 }
 
+// Real processes saving one name at once, as two planners in one folder do: none is told of a
+// failure, and the file holds one of their plans, whole.
+TEST_F(FileReplaceTest, SimultaneousSavesOfOneNameAllSucceed) {
+  constexpr int kWriters = 8, kSavesEach = 25;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int writer = 1; writer <= kWriters; ++writer) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char go = 0;
+      [[maybe_unused]] const ssize_t n = ::read(start[0], &go, 1);  // all begin together
+      int failures = 0;
+      for (int save = 0; save < kSavesEach; ++save) {
+        failures += SavePlanFile("SHARED.TQL", PlanOfVariant(writer)) == SaveResult::kSaved ? 0 : 1;
+      }
+      ::_exit(failures);
+    }
+    children.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed saves: " << status;
+  }
+  EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"SHARED.TQL"});
+  bool one_of_them = false;
+  for (int writer = 1; writer <= kWriters; ++writer) {
+    const PlanRecord record = EncodePlanRecord(PlanOfVariant(writer));
+    one_of_them |= ContentOf("SHARED.TQL") == std::string(record.begin(), record.end());
+  }
+  EXPECT_TRUE(one_of_them);
+}
+
 // While the content is written it is in a hidden file in the target's own folder, even when a
 // link elsewhere names the target, and only its owner may read it, whatever the umask and the
 // old file's bits.
