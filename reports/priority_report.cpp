@@ -3,10 +3,8 @@
 #include <string>
 
 #include "engine/creditor_figures.h"
-#include "plan/plan.h"
 #include "reports/report_fields.h"
 #include "reports/report_page.h"
-#include "reports/report_sink.h"
 
 namespace {
 
@@ -40,9 +38,8 @@ void SendColumnHeading(const ReportRun& run) {
   SendLine(run, Blanks(kReportWidth));
 }
 
-// The row number is the payoff priority: the results run sorted the table.
-std::string PriorityRow(int row) {
-  const Creditor& creditor = ThePlan().Creditors[row];
+// The row number is the payoff priority.
+std::string PriorityRow(const Creditor& creditor, int row) {
   return FitReportLine(Blanks(26) + "Priority " + MoneyText(row, 2, 0) + Blanks(6) +
                        LeftAligned(creditor.CreditorName.View(), kNameLength) + Blanks(9) +
                        MoneyText(creditor.APR, 5, 2) + "%" + Blanks(9) +
@@ -54,8 +51,7 @@ std::string Figure(const ProfileLine& line, Money value) {
   return line.months ? FormatMonths(value) : FormatAmount(value);
 }
 
-void SendProfiles(const ReportRun& run) {
-  const ProfileTotals& totals = TheResults().Totals;
+void SendProfiles(const ReportRun& run, const ProfileTotals& totals) {
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, FitReportLine(Blanks(16) + "Normal Financial Profile" + Blanks(34) +
@@ -73,12 +69,15 @@ void SendProfiles(const ReportRun& run) {
 
 }  // namespace
 
-void PriorityReport(uint8_t destination) {
-  if (OutputStopped()) return;
-  ReportRun run = StartReportRun(destination);
+void PriorityReport(const Plan& plan, const Results& results, const ReportDate& date,
+                    ReportSink& sink) {
+  if (sink.Stopped()) return;
+  ReportRun run = StartReportRun(plan, date, sink);
   PageHeader(run, kTitle);
   SendColumnHeading(run);
-  for (int row = 1; row <= RowsInUse(ThePlan()); ++row) SendLine(run, PriorityRow(row));
-  SendProfiles(run);
+  for (int row = 1; row <= RowsInUse(plan); ++row) {
+    SendLine(run, PriorityRow(plan.Creditors[row], row));
+  }
+  SendProfiles(run, results.Totals);
   EndReportRun(run);
 }

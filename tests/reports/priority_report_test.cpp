@@ -20,19 +20,18 @@ class PriorityReportTest : public report_test::ReportTest {
  protected:
   // The worked example after its results run: Beta (the higher rate) first.
   void WorkedExample() {
-    Plan& plan = ThePlan();
     plan.PayoffStrategy = kQuickElimination;
     plan.PledgeMoney = 100;
     AddCreditor("Beta", 24, 500, 50);
     AddCreditor("Alpha", 12, 1000, 100);
-    ProfileTotals& totals = TheResults().Totals;
+    ProfileTotals& totals = results.Totals;
     totals = {1500, 209.8, 1709.8, 20, 66.91, 1566.91, 7, 142.9};
   }
 };
 
 TEST_F(PriorityReportTest, PrintedReportIsOnePageOfTableAndProfiles) {
   WorkedExample();
-  PriorityReport(kToPrinter);
+  Print(PriorityReport);
 
   const std::vector<std::string> lines = {
       kBlankLine,
@@ -79,7 +78,7 @@ TEST_F(PriorityReportTest, PrintedReportIsOnePageOfTableAndProfiles) {
 
 TEST_F(PriorityReportTest, ThirtyCreditorsMakeFiftyLinesOnOnePage) {
   for (int i = 1; i <= 30; ++i) AddCreditor("C" + std::to_string(i), 10, 900, 90);
-  const std::vector<std::string> stored = ReportLinesFor(kPriorityReport);
+  const std::vector<std::string> stored = Lines(kPriorityReport);
   ASSERT_EQ(stored.size(), 50u);
   EXPECT_EQ(stored[10].substr(26, 11), "Priority  1");
   EXPECT_EQ(stored[39].substr(26, 11), "Priority 30");
@@ -97,14 +96,14 @@ TEST_F(PriorityReportTest, ThousandsCommaDependsOnTheShownAmount) {
   };
   const char* kShown[] = {"   999.99", " 1,000.00", " 9,999.99", "99,999.99", "     0.01"};
   for (const auto& bytes : kStored) AddCreditor("Loaded", 18, FromBytes(bytes), 0.01);
-  const std::vector<std::string> stored = ReportLinesFor(kPriorityReport);
+  const std::vector<std::string> stored = Lines(kPriorityReport);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(stored[10 + i].substr(79, 9), kShown[i]) << i;
 }
 
 TEST_F(PriorityReportTest, WideMinimumPaymentsPushOnlyTrailingBlanks) {
   AddCreditor("Loaded", 18, 99999.99, 10000);
   AddCreditor("Car Loan", 7.25, 25000, 1500);
-  const std::vector<std::string> stored = ReportLinesFor(kPriorityReport);
+  const std::vector<std::string> stored = Lines(kPriorityReport);
   EXPECT_EQ(stored[10],
             "                          Priority  1      Loaded               18.00%         99,999.9"
             "9        10,000.00                           ");
@@ -154,21 +153,20 @@ const HeaderCase kHeaderCases[] = {
 
 TEST_F(PriorityReportTest, PageHeaderAndFirstYearFollowDateStrategyAndPledge) {
   for (const HeaderCase& c : kHeaderCases) {
-    ThePlan() = Plan();
-    TheResults() = Results();
+    plan = Plan();
+    results = Results();
     machine.SetNow(c.today);
-    Plan& plan = ThePlan();
     plan.StartMonth = c.start_month;
     plan.PayoffStrategy = c.strategy;
     plan.PledgeMoney = c.pledge;
     Pay(AddCreditor("Alpha", 12, 1000, 100), 1, 1, 100);
     for (uint8_t report : {kBalanceReport + 0, kPaymentScheduleReport + 0, kPriorityReport + 0}) {
-      const std::vector<std::string> stored = ReportLinesFor(report);
+      const std::vector<std::string> stored = Lines(report);
       ASSERT_GE(stored.size(), 5u);
       EXPECT_EQ(stored[2], c.strategy_line) << c.what;
       EXPECT_EQ(stored[4], c.pledge_line) << c.what;
     }
-    EXPECT_EQ(ReportLinesFor(kPaymentScheduleReport)[8].substr(90, 4), c.first_year) << c.what;
+    EXPECT_EQ(Lines(kPaymentScheduleReport)[8].substr(90, 4), c.first_year) << c.what;
   }
 }
 
