@@ -186,6 +186,12 @@ const TargetKind kOrdinaryKinds[] = {
     {"link to a device", [] { fs::create_symlink("/dev/full", "T"); }, "T", {},
      platform::kIoNotRegularFile},
     {"directory", [] { fs::create_directory("T"); }, "T", {}, platform::kIoIsDirectory},
+    {"loop of links",
+     [] {
+       fs::create_symlink("U", "T");
+       fs::create_symlink("T", "U");
+     },
+     "T", {}, platform::kIoLinkLoop},
     // /dev/stdout redirected to a file: renaming over the file the descriptor shows would
     // replace a log the shell appends to, or a file already renamed.
     {"link to an open descriptor",
