@@ -6,6 +6,7 @@
 #include "cli/output_text.h"
 #include "cli/schedule_csv.h"
 #include "cli/strategy_names.h"
+#include "engine/accelerated_plan.h"
 #include "engine/minimum_only_series.h"
 #include "engine/minimum_payment_rule.h"
 
@@ -25,7 +26,7 @@ int PayoffPicture::DrawnMonths() const {
 }
 
 PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
-                              const PlanCalendar& calendar) {
+                              const PlanCalendar& calendar, Baseline baseline) {
   PayoffPicture picture;
   picture.strategy = StrategyNameOf(plan.PayoffStrategy);
   picture.pledge = plan.PledgeMoney;
@@ -34,13 +35,13 @@ PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
   picture.savings = results.Totals.TotalSavings;
 
   const Money total_debts = results.Totals.TotalDebts;
-  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan);
+  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan, baseline);
   picture.minimum_only.push_back(total_debts);
   picture.minimum_only.insert(picture.minimum_only.end(), series.owed.begin(), series.owed.end());
   picture.minimum_only_undetermined =
       static_cast<int>(series.owed.size()) == kNormalMonthLimit && series.owed.back() > 0;
 
-  picture.plan_undetermined = DebtsRemainAtEnd(plan, results);
+  picture.plan_undetermined = DebtsOwedAfterLastMonth(plan, results);
   const int last_month = picture.plan_undetermined ? kLastMonth : LastPaymentMonth(plan, results);
   picture.with_plan.push_back(total_debts);
   for (int row = 1; row <= plan.CreditorCount; ++row) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/plan_calendar.h"
+#include "engine/minimum_payment_rule.h"
 #include "plan/plan.h"
 
 // Minimum payments can run for centuries; the charts follow them for 30 years.
@@ -39,4 +40,5 @@ struct PayoffPicture {
 
 // `plan` and `results` as ComputeResults left them.
 PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
-                              const PlanCalendar& calendar);
+                              const PlanCalendar& calendar,
+                              Baseline baseline = Baseline::kShrinking);
