@@ -2,6 +2,7 @@
 // and owing in every one of the 72 months, so the monthly reports run to six pages each.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "plan/plan.h"
@@ -12,9 +13,7 @@
 
 namespace {
 
-void FillLargestPlan() {
-  Plan& plan = ThePlan();
-  Results& results = TheResults();
+void FillLargestPlan(Plan& plan, Results& results) {
   plan.CreditorCount = kMaxCreditors;
   plan.PledgeMoney = 250;
   for (int row = 1; row <= kMaxCreditors; ++row) {
@@ -38,11 +37,14 @@ void BM_AllThreeReportsIntoTheStore(benchmark::State& state) {
   platform::HeadlessBackend machine;
   platform::Install(&machine);
   platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
-  FillLargestPlan();
+  Plan plan;
+  const auto results = std::make_unique<Results>();
+  FillLargestPlan(plan, *results);
+  const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
   long lines = 0;
   for (auto _ : state) {
     const platform::MemoryMark mark = platform::Mark();
-    FormatIntoStore(kAllReports);
+    FormatIntoStore(plan, *results, today, kAllReports);
     lines = 0;
     for (const ReportLine* line = TheReportState().FirstLine; line; line = line->next) ++lines;
     ClearReportStore();

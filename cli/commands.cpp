@@ -17,6 +17,7 @@
 #include "cli/terminal_chart.h"
 #include "cli/usage.h"
 #include "platform/batch_backend.h"
+#include "reports/report_date.h"
 #include "reports/report_selection.h"
 
 namespace {
@@ -24,22 +25,21 @@ namespace {
 const char* const kProgramName = "planner: ";
 
 PlanCalendar CalendarOf(const Plan& plan) {
-  return PlanCalendar{FirstPlanYear(platform::TheClock().Now(), plan.StartMonth)};
+  return PlanCalendar{FirstReportYear(platform::TheClock().Now(), plan.StartMonth)};
 }
 
-// The report store's lines for the plan, computed into the planner's own plan and results,
-// which the report generators read.
+// The report store's lines for the plan, dated today as the report viewer dates them.
 int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, std::ostream& err) {
-  Plan& plan = ThePlan();
-  plan = loaded;
-  Results& results = TheResults();
-  ComputeResults(plan, results, line.baseline);
+  Plan plan = loaded;
+  const auto results = std::make_unique<Results>();
+  ComputeResults(plan, *results, line.baseline);
   if (line.csv) {
-    out << ScheduleCsv(plan, results, line.report, CalendarOf(plan));
+    out << ScheduleCsv(plan, *results, line.report, CalendarOf(plan));
     return kExitDone;
   }
   bool complete = true;
-  for (const std::string& text : ReportLinesFor(line.report, &complete)) {
+  const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+  for (const std::string& text : ReportLinesFor(plan, *results, today, line.report, &complete)) {
     out << Utf8Of(text) << '\n';
   }
   if (!complete) {

@@ -10,10 +10,6 @@ const char* const kMonthNames[12] = {"January",   "February", "March",    "April
 
 }  // namespace
 
-int FirstPlanYear(const platform::DateTime& today, int start_month) {
-  return start_month == 1 && today.month == 12 ? today.year + 1 : today.year;
-}
-
 std::string PlanCalendar::ShortName(int month_index) const {
   return std::string(kMonthNames[MonthOf(month_index) - 1], 3) + " " +
          std::to_string(YearOf(month_index));

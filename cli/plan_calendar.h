@@ -4,11 +4,6 @@
 
 #include <string>
 
-#include "platform/platform.h"
-
-// Today's year, or next year when a plan starting in January is looked at in December.
-int FirstPlanYear(const platform::DateTime& today, int start_month);
-
 struct PlanCalendar {
   int first_year;
 

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "engine/creditor_figures.h"
-#include "plan/plan.h"
 #include "reports/report_fields.h"
 #include "reports/report_page.h"
-#include "reports/report_sink.h"
 
 namespace {
 
@@ -55,9 +53,10 @@ void SendBlockHeader(ReportRun& run) {
 }
 
 // The creditor's row of year block `year`; empty when nothing was paid or owed in it.
-std::string CreditorRow(const MonthlyReport& report, int row, int year) {
-  const Creditor& creditor = ThePlan().Creditors[row];
-  const Money* figures = (TheResults().*report.figures)[row];
+std::string CreditorRow(const MonthlyReport& report, const Plan& plan, const Results& results,
+                        int row, int year) {
+  const Creditor& creditor = plan.Creditors[row];
+  const Money* figures = (results.*report.figures)[row];
   std::string cells;
   bool any = false;
   for (int month = (year - 1) * 12 + 1; month <= year * 12; ++month) {
@@ -72,44 +71,51 @@ std::string CreditorRow(const MonthlyReport& report, int row, int year) {
                        cells);
 }
 
-int RowsInBlock(const MonthlyReport& report, int year) {
+int RowsInBlock(const MonthlyReport& report, const Plan& plan, const Results& results,
+                int year) {
   int rows = 0;
-  for (int row = 1; row <= RowsInUse(ThePlan()); ++row) {
-    if ((TheResults().*report.year_flags)[row][year]) ++rows;
+  for (int row = 1; row <= RowsInUse(plan); ++row) {
+    if ((results.*report.year_flags)[row][year]) ++rows;
   }
   return rows;
 }
 
-void SendYearBlock(const MonthlyReport& report, ReportRun& run, int year) {
+void SendYearBlock(const MonthlyReport& report, const Results& results, ReportRun& run,
+                   int year) {
   SendBlockHeader(run);
-  for (int row = 1; row <= RowsInUse(ThePlan()) && !OutputStopped(); ++row) {
-    const std::string line = CreditorRow(report, row, year);
+  for (int row = 1; row <= RowsInUse(run.plan) && !run.sink.Stopped(); ++row) {
+    const std::string line = CreditorRow(report, run.plan, results, row, year);
     if (line.empty()) continue;
     SendLine(run, line);
     --run.LinesLeft;
   }
 }
 
-void RunMonthlyReport(const MonthlyReport& report, uint8_t destination) {
-  if (OutputStopped()) return;
-  ReportRun run = StartReportRun(destination);
+void RunMonthlyReport(const MonthlyReport& report, const Plan& plan, const Results& results,
+                      const ReportDate& date, ReportSink& sink) {
+  if (sink.Stopped()) return;
+  ReportRun run = StartReportRun(plan, date, sink);
   PageHeader(run, report.title);
-  for (int year = 1; year <= kPlanYears && !OutputStopped(); ++year) {
-    const int rows = RowsInBlock(report, year);
+  for (int year = 1; year <= kPlanYears && !sink.Stopped(); ++year) {
+    const int rows = RowsInBlock(report, plan, results, year);
     if (rows == 0) break;
     if (rows + kBlockOverhead > run.LinesLeft) {
       SendFormFeed(run);
       PageHeader(run, report.title);
     }
-    SendYearBlock(report, run, year);
+    SendYearBlock(report, results, run, year);
   }
   EndReportRun(run);
 }
 
 }  // namespace
 
-void PaymentScheduleReport(uint8_t destination) {
-  RunMonthlyReport(kPaymentSchedule, destination);
+void PaymentScheduleReport(const Plan& plan, const Results& results, const ReportDate& date,
+                           ReportSink& sink) {
+  RunMonthlyReport(kPaymentSchedule, plan, results, date, sink);
 }
 
-void BalanceReport(uint8_t destination) { RunMonthlyReport(kBalanceReport, destination); }
+void BalanceReport(const Plan& plan, const Results& results, const ReportDate& date,
+                   ReportSink& sink) {
+  RunMonthlyReport(kBalanceReport, plan, results, date, sink);
+}

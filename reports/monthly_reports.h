@@ -2,7 +2,11 @@
 // what is paid to each creditor, and the balance left with each.
 #pragma once
 
-#include <cstdint>
+#include "plan/plan.h"
+#include "reports/report_date.h"
+#include "reports/report_sink.h"
 
-void PaymentScheduleReport(uint8_t destination);
-void BalanceReport(uint8_t destination);
+void PaymentScheduleReport(const Plan& plan, const Results& results, const ReportDate& date,
+                           ReportSink& sink);
+void BalanceReport(const Plan& plan, const Results& results, const ReportDate& date,
+                   ReportSink& sink);

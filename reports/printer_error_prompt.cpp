@@ -1,6 +1,5 @@
-// The one question of the printing flow, asked when a line could not be printed even after
-// the silent retries.
-#include "reports/report_sink.h"
+#include "reports/printer_error_prompt.h"
+
 #include "tui/screen.h"
 #include "tui/windows.h"
 
@@ -11,7 +10,7 @@ constexpr int kPromptToneMs = 77;
 
 }  // namespace
 
-void PrinterErrorPrompt() {
+bool PrinterErrorPrompt() {
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, 22, 13, 57, 13, 14, 4, 14, 4, "");
   tui::WriteAt(22, 13, 14, 4, "Printer Error...  (R)etry or (A)bort");
@@ -23,5 +22,5 @@ void PrinterErrorPrompt() {
     tui::ReadKeyCode(character, scan, 0);
   } while (character != 'R' && character != 'r' && character != 'A' && character != 'a');
   tui::CloseWindow(window);
-  TheReportState().OutputStopped = character == 'A' || character == 'a';
+  return character == 'R' || character == 'r';
 }

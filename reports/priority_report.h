@@ -2,6 +2,10 @@
 // and the accelerated financial profiles side by side.
 #pragma once
 
-#include <cstdint>
+#include "plan/plan.h"
+#include "reports/report_date.h"
+#include "reports/report_sink.h"
 
-void PriorityReport(uint8_t destination);
+// The plan's rows are in priority order: its results run sorted them.
+void PriorityReport(const Plan& plan, const Results& results, const ReportDate& date,
+                    ReportSink& sink);

@@ -1,10 +1,13 @@
-// What every report run shares: where its lines go, its page count, the date it was prepared
-// on, the page header, and the printer codes around a printed report.
+// What every report run shares: the plan it reports on, where its lines go, its page count,
+// the date it was prepared on, the page header, and the printer codes around a printed report.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "plan/plan.h"
+#include "reports/report_date.h"
+#include "reports/report_sink.h"
 
 // A report's title as its page header centres it, with the blank runs on either side.
 struct ReportTitle {
@@ -17,17 +20,16 @@ constexpr int kLinesPerPage = 50;
 
 // The state of one run of one report; everything restarts with every run.
 struct ReportRun {
-  uint8_t destination = 0;
-  int PageNumber = 0;
-  int LinesLeft = 0;       // the page budget of the monthly reports
+  const Plan& plan;
+  ReportSink& sink;
   std::string ReportDate;  // " 3/ 7/2027"
   int ReportYear = 0;      // one less than the first year block's label
+  int PageNumber = 0;
+  int LinesLeft = 0;       // the page budget of the monthly reports
 };
 
-// Reads the system date once: the date prepared and the year before the first year block,
-// which is this year's, or next year's for a plan starting in January printed in December.
 // A printed report starts with the printer's setup codes.
-ReportRun StartReportRun(uint8_t destination);
+ReportRun StartReportRun(const Plan& plan, const ReportDate& date, ReportSink& sink);
 // A printed report ends with a form feed and the printer's reset codes (none once aborted:
 // the printer takes nothing while output is stopped).
 void EndReportRun(const ReportRun& run);

@@ -3,7 +3,6 @@
 #include "platform/memory.h"
 #include "reports/monthly_reports.h"
 #include "reports/priority_report.h"
-#include "reports/report_sink.h"
 
 namespace {
 
@@ -21,15 +20,21 @@ std::vector<const ReportGenerator*> ReportsOf(uint8_t selection) {
   return {};
 }
 
-void FormatIntoStore(uint8_t selection) {
+void FormatIntoStore(const Plan& plan, const Results& results, const ReportDate& date,
+                     uint8_t selection) {
   ClearReportStore();
   TheReportState().OutputStopped = false;
-  for (const ReportGenerator* report : ReportsOf(selection)) report->generate(kToReportStore);
+  ReportStoreSink store;
+  for (const ReportGenerator* report : ReportsOf(selection)) {
+    report->generate(plan, results, date, store);
+  }
 }
 
-std::vector<std::string> ReportLinesFor(uint8_t selection, bool* complete) {
+std::vector<std::string> ReportLinesFor(const Plan& plan, const Results& results,
+                                        const ReportDate& date, uint8_t selection,
+                                        bool* complete) {
   const platform::MemoryMark mark = platform::Mark();
-  FormatIntoStore(selection);
+  FormatIntoStore(plan, results, date, selection);
   const ReportState& state = TheReportState();
   if (complete != nullptr) *complete = !state.OutputStopped;
   std::vector<std::string> lines;

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "plan/plan.h"
+#include "reports/report_date.h"
+#include "reports/report_sink.h"
+
 // Report selections.
 constexpr uint8_t kPaymentScheduleReport = 0;
 constexpr uint8_t kBalanceReport = 1;
@@ -13,7 +17,8 @@ constexpr uint8_t kPriorityReport = 2;
 constexpr uint8_t kAllReports = 3;
 
 struct ReportGenerator {
-  void (*generate)(uint8_t destination);
+  void (*generate)(const Plan& plan, const Results& results, const ReportDate& date,
+                   ReportSink& sink);
   std::string_view sending_text;  // shown while the report goes to the printer
 };
 
@@ -22,9 +27,12 @@ std::vector<const ReportGenerator*> ReportsOf(uint8_t selection);
 
 // Empties the report store and runs the selected reports' generators into it; OutputStopped
 // tells afterwards whether the store ran out of memory. The caller gives the memory back.
-void FormatIntoStore(uint8_t selection);
+void FormatIntoStore(const Plan& plan, const Results& results, const ReportDate& date,
+                     uint8_t selection);
 
 // Runs the selected reports' generators into the report store and returns the stored lines,
 // releasing the store's memory again. The lines stop early (and `complete` is false) when the
 // store ran out of memory.
-std::vector<std::string> ReportLinesFor(uint8_t selection, bool* complete = nullptr);
+std::vector<std::string> ReportLinesFor(const Plan& plan, const Results& results,
+                                        const ReportDate& date, uint8_t selection,
+                                        bool* complete = nullptr);

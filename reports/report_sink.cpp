@@ -36,14 +36,6 @@ void ClearReportStore() {
   state.LastLine = nullptr;
 }
 
-void SendReportLine(uint8_t destination, std::string_view text, uint8_t line_ending) {
-  if (destination == kToPrinter) {
-    PrintReportLine(text, line_ending);
-  } else if (destination == kToReportStore) {
-    StoreReportLine(text);
-  }
-}
-
 void StoreReportLine(std::string_view text) {
   ReportState& state = TheReportState();
   void* block = platform::LargestFreeBlock() > kStoreReserve
@@ -66,7 +58,7 @@ void StoreReportLine(std::string_view text) {
   state.OutputStopped = false;
 }
 
-void PrintReportLine(std::string_view text, uint8_t line_ending) {
+void PrintReportLine(std::string_view text, uint8_t line_ending, const PrinterFaultQuestion& ask) {
   ReportState& state = TheReportState();
   if (state.OutputStopped) return;
   bool failed = !PrinterTookLine(text, line_ending);
@@ -74,8 +66,20 @@ void PrintReportLine(std::string_view text, uint8_t line_ending) {
     failed = !PrinterTookLine(text, line_ending);
   }
   while (failed) {
-    PrinterErrorPrompt();
-    if (state.OutputStopped) return;  // Abort: the line is lost
+    state.OutputStopped = !ask();
+    if (state.OutputStopped) return;  // the line is lost
     failed = !PrinterTookLine(text, line_ending);
   }
 }
+
+void PrinterSink::SendLine(std::string_view text) { PrintReportLine(text, kWithLineEnd, ask_); }
+
+void PrinterSink::SendCodes(std::string_view codes) {
+  PrintReportLine(codes, kWithoutLineEnd, ask_);
+}
+
+void PrinterSink::ReportStarts() { SendCodes(settings_.PrinterSetupCodes.View()); }
+
+void PrinterSink::PageEnds() { SendCodes("\f"); }
+
+void PrinterSink::ReportEnds() { SendCodes(settings_.PrinterResetCodes.View()); }

@@ -3,6 +3,7 @@
 #include "plan/status_line.h"
 #include "platform/memory.h"
 #include "reports/printer_channel.h"
+#include "reports/printer_error_prompt.h"
 #include "reports/report_selection.h"
 #include "reports/report_sink.h"
 #include "reports/report_viewer.h"
@@ -15,6 +16,10 @@ constexpr int kTextColour = 11;  // light cyan on black
 constexpr char kKeyHint[] =
     "<F1> Help    \x18 \x19 \x1A \x1B  <Pgup>  <Pgdn>  <Home>  <End>  <Alt><P> To Print";
 
+ReportDate Today(const Plan& plan) {
+  return ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+}
+
 void ReportMemoryNotice() {
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, 11, 12, 69, 15, 15, 4, 15, 4, "");
@@ -26,30 +31,31 @@ void ReportMemoryNotice() {
   tui::CloseWindow(window);
 }
 
-void SendToPrinter(const ReportGenerator& report) {
+void SendToPrinter(const ReportGenerator& report, const Plan& plan, const Results& results,
+                   const ReportDate& date, ReportSink& printer) {
   tui::SavedWindow box;
   const int right = 12 + static_cast<int>(report.sending_text.size()) - 1;
   tui::OpenShadowWindow(box, 1, 12, 7, right, 7, 14, 4, 14, 4, "");
   tui::WriteAt(12, 7, 15, 4, report.sending_text);
-  report.generate(kToPrinter);
+  report.generate(plan, results, date, printer);
   tui::CloseWindow(box);
 }
 
 // The reports are generated afresh for the printer, so they are whole even when the store ran
 // out of memory. A job the printer channel reports as failed at its end (a spooler that gave
 // up) is offered once more as a whole.
-void PrintReports(uint8_t selection) {
+void PrintReports(const Plan& plan, const Results& results, const ReportDate& date,
+                  uint8_t selection) {
   ReportState& state = TheReportState();
+  PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
   for (;;) {
     state.OutputStopped = false;
     for (const ReportGenerator* report : ReportsOf(selection)) {
       if (state.OutputStopped) break;
-      SendToPrinter(*report);
+      SendToPrinter(*report, plan, results, date, printer);
     }
     const bool aborted = state.OutputStopped;
-    if (EndPrintJob() == 0 || aborted) return;
-    PrinterErrorPrompt();
-    if (state.OutputStopped) return;
+    if (EndPrintJob() == 0 || aborted || !PrinterErrorPrompt()) return;
   }
 }
 
@@ -57,7 +63,7 @@ void PrintReports(uint8_t selection) {
 
 void ReportModuleStartup() { ResetReportState(); }
 
-void ShowReports(uint8_t selection) {
+void ShowReports(const Plan& plan, const Results& results, uint8_t selection) {
   tui::CursorHide();
   tui::SavedWindow window;
   tui::OpenWindow(window, 0, 5, 5, 76, 21, kTextColour, 0, kTextColour, 0, "");
@@ -66,12 +72,12 @@ void ShowReports(uint8_t selection) {
   ShowStatusText(kKeyHint);
 
   const platform::MemoryMark mark = platform::Mark();
-  FormatIntoStore(selection);
+  FormatIntoStore(plan, results, Today(plan), selection);
   if (OutputStopped()) ReportMemoryNotice();
   const bool print = ReportViewer();
   ClearReportStore();
   platform::Release(mark);
 
-  if (print) PrintReports(selection);
+  if (print) PrintReports(plan, results, Today(plan), selection);
   tui::CloseWindow(window);
 }

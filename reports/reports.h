@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
+#include "plan/plan.h"
+
 #include "reports/printer_settings.h"  // the printer's start-up steps come with the reports
 #include "reports/report_selection.h"   // the selections the results screen hands over
 
 // One whole report request: formats the selected reports, shows them in the report viewer and
 // prints them when the viewer is left with Alt-P. The screen is as before afterwards, except
 // the status line.
-void ShowReports(uint8_t selection);
+void ShowReports(const Plan& plan, const Results& results, uint8_t selection);
 
 // Start-up: an empty report store.
 void ReportModuleStartup();

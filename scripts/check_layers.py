@@ -1,70 +1,77 @@
 #!/usr/bin/env python3
 """Fails when a source file includes a header of a layer above its own, or when files include
-each other in a circle. The layers, bottom to top, and what each may include besides itself."""
+each other in a circle.
+
+Usage: check_layers.py SOURCE_ROOT
+Exit status: 0 every include points down, 1 a layer fault or a cycle (one line each on standard
+error), 2 wrong use."""
 import pathlib
 import re
 import sys
 
-# Layer name -> (files it holds, layers it may include).
+# Each layer is a folder; a nested folder is a layer of its own, not part of the one around it.
+# Layer -> the layers its files may include besides their own, bottom to top.
 LAYERS = {
-    "platform": (["platform/*"], []),
-    "tui": (["tui/*"], ["platform"]),
-    "plan": (["plan/*"], ["tui", "platform"]),
-    "help": (["help/*"], ["tui", "platform"]),
-    "title": (["title/*"], ["tui", "platform"]),
-    "engine": (["engine/*"], ["plan", "platform"]),
-    "reports": (["reports/*"], ["engine", "help", "plan", "tui", "platform"]),
-    "files": (["files/*"], ["help", "plan", "tui", "platform"]),
-    "entry": (["entry/*"], ["help", "plan", "tui", "platform"]),
-    "engine_screens": (
-        ["engine/results_figures.*", "engine/results_screen.*", "engine/strategy_chooser.*"],
-        ["engine", "reports", "help", "plan", "tui", "platform"],
-    ),
-    "cli": (["cli/*"], ["reports", "files", "engine", "plan", "tui", "platform"]),
-    "shell": (["shell/*"], ["cli", "engine_screens", "entry", "files", "reports", "engine",
-                            "title", "help", "plan", "tui", "platform"]),
+    "platform": [],
+    "tui": ["platform"],
+    "plan": ["tui", "platform"],
+    "help": ["tui", "platform"],
+    "title": ["tui", "platform"],
+    # The tool that encodes the title art into the images title/ links: it writes their format.
+    "title/art": ["title", "tui", "platform"],
+    "engine": ["plan", "platform"],
+    "reports": ["engine", "help", "plan", "tui", "platform"],
+    "files": ["help", "plan", "tui", "platform"],
+    "entry": ["help", "plan", "tui", "platform"],
+    "payoff_screens": ["engine", "reports", "help", "plan", "tui", "platform"],
+    "cli": ["reports", "files", "engine", "plan", "tui", "platform"],
+    "shell": ["cli", "payoff_screens", "entry", "files", "reports", "engine", "title", "help",
+              "plan", "tui", "platform"],
+    "tools/printer_config": ["reports", "engine", "help", "plan", "tui", "platform"],
 }
+SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
-def layer_of(path, root):
-    """The layer holding the file: a layer naming the file itself wins over one naming its folder
-    (the engine's screens over the engine)."""
-    relative = path.relative_to(root)
-    by_folder = None
-    for name, (patterns, _) in LAYERS.items():
-        for pattern in patterns:
-            if relative.match(pattern):
-                if not pattern.endswith("/*"):
-                    return name
-                by_folder = name
-    return by_folder
+def layer_of(relative):
+    """The layer whose folder holds the file itself; None for files of no layer (tests,
+    benchmarks, the build)."""
+    folder = relative.parent.as_posix()
+    return folder if folder in LAYERS else None
 
 
-def main():
-    root = pathlib.Path(sys.argv[1]).resolve()
-    files = [p for p in root.glob("*/*") if p.suffix in (".h", ".cpp") and layer_of(p, root)]
+def layer_files(root):
+    return [path.relative_to(root)
+            for folder in LAYERS for path in sorted((root / folder).glob("*"))
+            if path.suffix in SOURCE_SUFFIXES]
+
+
+def main(arguments):
+    if len(arguments) != 1 or not pathlib.Path(arguments[0]).is_dir():
+        print("usage: check_layers.py SOURCE_ROOT", file=sys.stderr)
+        return 2
+    root = pathlib.Path(arguments[0]).resolve()
     graph = {}
     faults = []
-    for path in files:
-        own = layer_of(path, root)
-        allowed = set(LAYERS[own][1]) | {own}
+    for path in layer_files(root):
+        own = layer_of(path)
+        allowed = set(LAYERS[own]) | {own}
         graph[path] = []
-        for target in INCLUDE.findall(path.read_text(errors="replace")):
-            target_path = root / target
-            target_layer = layer_of(target_path, root) if target_path.exists() else None
-            if target_layer is None:
+        for target in INCLUDE.findall((root / path).read_text(errors="replace")):
+            target_path = pathlib.PurePosixPath(target)
+            target_layer = layer_of(target_path)
+            if target_layer is None or not (root / target_path).exists():
                 continue
-            graph[path].append(target_path)
+            graph[path].append(pathlib.Path(target_path))
             if target_layer not in allowed:
-                faults.append(f"{path.relative_to(root)} ({own}) includes {target} ({target_layer})")
-    faults += cycles(graph, root)
+                faults.append(f"{path.as_posix()} ({own}) includes {target} ({target_layer})")
+    faults += cycles(graph)
     for fault in faults:
         print("layer fault:", fault, file=sys.stderr)
     return 1 if faults else 0
 
 
-def cycles(graph, root):
+def cycles(graph):
     """Include cycles between a header and a source file of other names (foo.cpp -> foo.h is the
     usual pair, so a file and its own header count as one node)."""
     def node(path):
@@ -80,7 +87,7 @@ def cycles(graph, root):
         for m in sorted(edges.get(n, ())):
             if state.get(m) == 1:
                 loop = stack[stack.index(m):] + [m]
-                found.append("cycle " + " -> ".join(str(p.relative_to(root)) for p in loop))
+                found.append("cycle " + " -> ".join(p.as_posix() for p in loop))
             elif m not in state:
                 visit(m, stack)
         stack.pop()
@@ -93,4 +100,4 @@ def cycles(graph, root):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

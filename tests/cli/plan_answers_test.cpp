@@ -247,7 +247,9 @@ TEST(PlanAnswersTest, GoalPledgeFinishesAndOneCentLessDoesNot) {
       double debts = 0;
       for (const Debt& d : c.debts) debts += d.balance;
       EXPECT_NEAR(goal.interest, at.paid - debts, kCent);
-      if (goal.pledge > 0) EXPECT_FALSE(RunInOrder(order, less, c.goal_months).finished);
+      if (goal.pledge > 0) {
+        EXPECT_FALSE(RunInOrder(order, less, c.goal_months).finished);
+      }
     }
   }
 }
@@ -266,7 +268,9 @@ TEST(PlanAnswersTest, PayoffRowsAgreeWithASecondSimulation) {
         SCOPED_TRACE(order[i].name);
         EXPECT_EQ(rows[i].name, order[i].name);
         EXPECT_EQ(rows[i].paid_off, ref.payoff_month[i] > 0);
-        if (rows[i].paid_off) EXPECT_EQ(rows[i].months, ref.payoff_month[i]);
+        if (rows[i].paid_off) {
+          EXPECT_EQ(rows[i].months, ref.payoff_month[i]);
+        }
         EXPECT_EQ(rows[i].minimum_only_months, minimums.months_of[i]);
       }
     }

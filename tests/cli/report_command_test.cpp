@@ -8,6 +8,7 @@
 #include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
 #include "files/plan_file.h"
+#include "files/plan_fixtures.h"
 #include "reports/report_selection.h"
 #include "reports/reports.h"
 
@@ -48,12 +49,14 @@ class ReportCommandTest : public CommandTest {
   // What the report store holds for the plan file when the planner computes it as the results
   // screen does.
   static std::vector<std::string> StoredLinesFor(const std::string& file, uint8_t selection) {
-    Plan& plan = ThePlan();
+    Plan plan;
     EXPECT_EQ(LoadPlanFile(file, plan), LoadResult::kLoaded);
+    const auto results = std::make_unique<Results>();
     SilentProgress silent;
-    ComputeNormalProfile(plan, TheResults().Totals, silent);
-    RunAcceleratedPlan(plan, TheResults(), silent);
-    return ReportLinesFor(selection);
+    ComputeNormalProfile(plan, results->Totals, silent);
+    RunAcceleratedPlan(plan, *results, silent);
+    return ReportLinesFor(plan, *results,
+                          ReportDateOf(platform::TheClock().Now(), plan.StartMonth), selection);
   }
 };
 
@@ -145,6 +148,22 @@ TEST_F(ReportCommandTest, NamesInThePcCodePageComeOutAsUtf8) {
   EXPECT_EQ(rows[2][3], "M\xC3\xBCller \xC2\xA3");
   const std::string report = Run({"report", "priority", "names.tql"}).out;
   EXPECT_NE(report.find("Priority  2      M\xC3\xBCller \xC2\xA3    "), std::string::npos);
+}
+
+// A command computes and prints the plan it loaded on its own: the planner's one plan and its
+// results stay as they were.
+TEST_F(ReportCommandTest, TheProgramsOwnPlanAndResultsAreLeftAlone) {
+  WritePlan("four.tql", FourDebts());
+  ThePlan() = WorkedExample();
+  TheResults() = Results();
+  TheResults().Totals.NormalPaid = 42;
+  EXPECT_EQ(Run({"report", "all", "four.tql"}).exit_code, 0);
+  EXPECT_EQ(Run({"report", "--csv", "schedule", "four.tql"}).exit_code, 0);
+  EXPECT_TRUE(plan_fixtures::SamePlan(ThePlan(), WorkedExample()));
+  EXPECT_EQ(TheResults().Totals.NormalPaid, 42);
+  EXPECT_EQ(TheResults().PaymentSchedule[1][1], 0);
+  ThePlan() = Plan();
+  TheResults() = Results();
 }
 
 }  // namespace

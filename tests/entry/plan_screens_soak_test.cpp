@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "engine/strategy_chooser.h"
+#include "payoff_screens/strategy_chooser.h"
 #include "entry/creditor_entry_form.h"
 #include "entry/entry_screen_fixture.h"
 #include "entry/settings_screens.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/results_screen.h"
-#include "engine/strategy_chooser.h"
+#include "payoff_screens/results_screen.h"
+#include "payoff_screens/strategy_chooser.h"
 #include "entry/creditor_entry_form.h"
 #include "entry/creditor_list_view.h"
 #include "entry/record_update_form.h"

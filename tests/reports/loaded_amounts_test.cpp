@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/results_figures.h"
+#include "payoff_screens/results_figures.h"
 #include "entry/list_view_drawing.h"
 #include "plan/money.h"
 #include "reports/report_fixture.h"
@@ -36,9 +36,10 @@ TEST_F(LoadedAmountTest, LookAsTypedOnEveryScreenAndReport) {
   for (const LoadedAmount& a : kLoadedAmounts) {
     const Money loaded = FromBytes(a.stored);
     const std::string what = MoneyText(loaded, 0, 13);
-    ThePlan() = Plan();
+    plan = Plan();
     AddCreditor("Loaded", 18, loaded, 0.01);
 
+    ThePlan() = plan;  // the list view draws the program's own plan
     DrawRecords(ListViewState());
     EXPECT_EQ(machine.TextAt(23, 8, 8), a.list_view) << what;
 
@@ -47,15 +48,15 @@ TEST_F(LoadedAmountTest, LookAsTypedOnEveryScreenAndReport) {
     ShowAcceleratedFigures(totals, false);
     EXPECT_EQ(machine.TextAt(49, 15, 13), a.results) << what;
 
-    EXPECT_EQ(ReportLinesFor(kPriorityReport)[10].substr(79, 9), a.priority) << what;
+    EXPECT_EQ(Lines(kPriorityReport)[10].substr(79, 9), a.priority) << what;
   }
 }
 
 TEST_F(LoadedAmountTest, PledgeOf9999_99IsTenThousandWholeDollarsInTheReports) {
   const uint8_t kStored9999_99[6] = {0x8e, 0x8f, 0xc2, 0xf5, 0x3f, 0x1c};
-  ThePlan().PledgeMoney = FromBytes(kStored9999_99);
+  plan.PledgeMoney = FromBytes(kStored9999_99);
   AddCreditor("Alpha", 12, 1000, 100);
-  EXPECT_EQ(ReportLinesFor(kPriorityReport)[4],
+  EXPECT_EQ(Lines(kPriorityReport)[4],
             "                                                         Pledge Money $10000          "
             "                                              ");
 }

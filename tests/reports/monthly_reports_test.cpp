@@ -38,12 +38,12 @@ class MonthlyReportTest : public report_test::ReportTest {};
 
 // A plan that starts in March, its one debt paid off in August with a last payment of 49.75.
 TEST_F(MonthlyReportTest, PrintedScheduleIsSetupCodesLinesFormFeedAndResetCodes) {
-  ThePlan().StartMonth = 3;
+  plan.StartMonth = 3;
   const int alpha = AddCreditor("Alpha", 12, 1000, 100);
   Pay(alpha, 3, 7, 100);
   Pay(alpha, 8, 8, 49.75);
 
-  PaymentScheduleReport(kToPrinter);
+  Print(PaymentScheduleReport);
 
   const std::vector<std::string> lines = {
       kBlankLine, kBlankLine, kStrategyLine, kPaymentTitleLine, kPledgeLine,
@@ -60,7 +60,7 @@ TEST_F(MonthlyReportTest, PrintedScheduleIsSetupCodesLinesFormFeedAndResetCodes)
 TEST_F(MonthlyReportTest, StoreGetsTheSameLinesWithoutPrinterCodes) {
   const int alpha = AddCreditor("Alpha", 12, 1000, 100);
   Pay(alpha, 1, 3, 100);
-  const std::vector<std::string> stored = ReportLinesFor(kPaymentScheduleReport);
+  const std::vector<std::string> stored = Lines(kPaymentScheduleReport);
   ASSERT_EQ(stored.size(), 12u);
   EXPECT_EQ(stored[2], kStrategyLine);
   EXPECT_EQ(stored[11].substr(0, 69),
@@ -112,14 +112,18 @@ const RowCase kRowCases[] = {
 TEST_F(MonthlyReportTest, WideFiguresKeepEveryDigitAndTheRowWidth) {
   for (const RowCase& c : kRowCases) {
     ResetReportState();
-    ThePlan() = Plan();
-    TheResults() = Results();
+    plan = Plan();
+    results = Results();
     const int row = AddCreditor("Name", c.apr, c.balance, c.minimum);
     for (int month = 1; month <= 12; ++month) {
-      (c.balance_report ? Owe : Pay)(row, month, month, c.months[month - 1]);
+      if (c.balance_report) {
+        Owe(row, month, month, c.months[month - 1]);
+      } else {
+        Pay(row, month, month, c.months[month - 1]);
+      }
     }
     const std::vector<std::string> stored =
-        ReportLinesFor(c.balance_report ? kBalanceReport : kPaymentScheduleReport);
+        Lines(c.balance_report ? kBalanceReport : kPaymentScheduleReport);
     ASSERT_EQ(stored.size(), 12u) << c.what;
     EXPECT_EQ(stored[11], c.row) << c.what;
     EXPECT_EQ(stored[11].size(), 132u) << c.what;
@@ -136,8 +140,8 @@ TEST_F(MonthlyReportTest, YearBlocksFollowTheYearFlags) {
   Owe(late, 1, 12, 900);
   Pay(late, 37, 37, 100);  // in the fourth year, after an empty third: never reached
 
-  const std::vector<std::string> payments = ReportLinesFor(kPaymentScheduleReport);
-  const std::vector<std::string> balances = ReportLinesFor(kBalanceReport);
+  const std::vector<std::string> payments = Lines(kPaymentScheduleReport);
+  const std::vector<std::string> balances = Lines(kBalanceReport);
 
   // Schedule: header, block 2027 with two rows, block 2028 with Early's January only.
   ASSERT_EQ(payments.size(), 5u + 6 + 2 + 6 + 1) << payments.size();
@@ -160,7 +164,7 @@ TEST_F(MonthlyReportTest, YearBlocksFollowTheYearFlags) {
 TEST_F(MonthlyReportTest, ThirtyCreditorsInEveryYearGiveSixPages) {
   for (int i = 1; i <= 30; ++i) Pay(AddCreditor("C" + std::to_string(i), 10, 9000, 100), 1, 72, 100);
 
-  const std::vector<std::string> stored = ReportLinesFor(kPaymentScheduleReport);
+  const std::vector<std::string> stored = Lines(kPaymentScheduleReport);
   ASSERT_EQ(stored.size(), 6u * (5 + 6 + 30));
   for (int page = 1; page <= 6; ++page) {
     const std::size_t top = (page - 1) * 41;
@@ -169,7 +173,7 @@ TEST_F(MonthlyReportTest, ThirtyCreditorsInEveryYearGiveSixPages) {
     EXPECT_EQ(stored[top + 40].substr(0, 3), "C30") << page;
   }
 
-  PaymentScheduleReport(kToPrinter);
+  Print(PaymentScheduleReport);
   const std::string printed = Printed();
   const std::string page_break = "\r\n\f" + kBlankLine + "\r\n";
   std::size_t breaks = 0;
@@ -190,13 +194,13 @@ TEST_F(MonthlyReportTest, ABlockGoesOnTheSamePageExactlyWhileItsRowsPlusSevenFit
     std::size_t lines;
   };
   for (const Case c : {Case{7, 5 + 6 + 30 + 6 + 7}, Case{8, 5 + 6 + 30 + 5 + 6 + 8}}) {
-    ThePlan() = Plan();
-    TheResults() = Results();
+    plan = Plan();
+    results = Results();
     for (int i = 1; i <= 30; ++i) {
       const int row = AddCreditor("C" + std::to_string(i), 10, 9000, 100);
       Pay(row, 1, i <= c.second_year_rows ? 24 : 12, 100);
     }
-    const std::vector<std::string> stored = ReportLinesFor(kPaymentScheduleReport);
+    const std::vector<std::string> stored = Lines(kPaymentScheduleReport);
     ASSERT_EQ(stored.size(), c.lines) << c.second_year_rows;
     if (c.second_year_rows == 8) {
       EXPECT_EQ(stored[44].substr(125), "Page  2");

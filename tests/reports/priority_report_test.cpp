@@ -20,19 +20,18 @@ class PriorityReportTest : public report_test::ReportTest {
  protected:
   // The worked example after its results run: Beta (the higher rate) first.
   void WorkedExample() {
-    Plan& plan = ThePlan();
     plan.PayoffStrategy = kQuickElimination;
     plan.PledgeMoney = 100;
     AddCreditor("Beta", 24, 500, 50);
     AddCreditor("Alpha", 12, 1000, 100);
-    ProfileTotals& totals = TheResults().Totals;
+    ProfileTotals& totals = results.Totals;
     totals = {1500, 209.8, 1709.8, 20, 66.91, 1566.91, 7, 142.9};
   }
 };
 
 TEST_F(PriorityReportTest, PrintedReportIsOnePageOfTableAndProfiles) {
   WorkedExample();
-  PriorityReport(kToPrinter);
+  Print(PriorityReport);
 
   const std::vector<std::string> lines = {
       kBlankLine,
@@ -77,9 +76,58 @@ TEST_F(PriorityReportTest, PrintedReportIsOnePageOfTableAndProfiles) {
   EXPECT_EQ(Printed(), expected);
 }
 
+// The figures the results screen calls undetermined print as " Undetermined" in the same
+// fields; the debts and the other column's figures still print.
+TEST_F(PriorityReportTest, UndeterminedFiguresAsTheResultsScreenShowsThem) {
+  struct Case {
+    const char* what;
+    Money normal_months;
+    bool debts_after_month_72;
+    const char* interest;
+    const char* paid;
+    const char* months;
+    const char* savings;
+  };
+  const char* const kFigures[] = {"       209.80", "     1,709.80", "        20   "};
+  const char* const kAccelerated[] = {"        66.91", "     1,566.91", "         7   ",
+                                      "       142.90"};
+  const char* const kUndetermined = " Undetermined";
+  const Case cases[] = {
+      {"999 normal months are a number", 999, false, nullptr, nullptr, "       999   ", nullptr},
+      {"1000 normal months", 1000, false, kUndetermined, kUndetermined, kUndetermined, nullptr},
+      {"debts after month 72", 20, true, nullptr, nullptr, nullptr, kUndetermined},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plan = Plan();
+    results = Results();
+    WorkedExample();
+    results.Totals.NormalMonths = c.normal_months;
+    // The accelerated profile of an unfinished plan: less paid than is still owed.
+    if (c.debts_after_month_72) Owe(2, 72, 72, 100);
+    const std::vector<std::string> stored = Lines(kPriorityReport);
+    ASSERT_EQ(stored.size(), 22u);
+    const bool normal_undetermined = c.normal_months > 999;
+    for (int line = 0; line < 3; ++line) {
+      const std::string& text = stored[17 + line];
+      const char* normal[] = {c.interest, c.paid, c.months};
+      EXPECT_EQ(text.substr(45, 13),
+                normal[line] ? normal[line] : (normal_undetermined ? kUndetermined
+                                                                   : kFigures[line]))
+          << line;
+      EXPECT_EQ(text.substr(103, 13),
+                c.debts_after_month_72 ? kUndetermined : kAccelerated[line])
+          << line;
+    }
+    EXPECT_EQ(stored[16].substr(103, 13), "     1,500.00");
+    EXPECT_EQ(stored[21].substr(103, 13), c.savings ? c.savings : kAccelerated[3]);
+    EXPECT_EQ(stored[21].size(), 132u);
+  }
+}
+
 TEST_F(PriorityReportTest, ThirtyCreditorsMakeFiftyLinesOnOnePage) {
   for (int i = 1; i <= 30; ++i) AddCreditor("C" + std::to_string(i), 10, 900, 90);
-  const std::vector<std::string> stored = ReportLinesFor(kPriorityReport);
+  const std::vector<std::string> stored = Lines(kPriorityReport);
   ASSERT_EQ(stored.size(), 50u);
   EXPECT_EQ(stored[10].substr(26, 11), "Priority  1");
   EXPECT_EQ(stored[39].substr(26, 11), "Priority 30");
@@ -97,14 +145,14 @@ TEST_F(PriorityReportTest, ThousandsCommaDependsOnTheShownAmount) {
   };
   const char* kShown[] = {"   999.99", " 1,000.00", " 9,999.99", "99,999.99", "     0.01"};
   for (const auto& bytes : kStored) AddCreditor("Loaded", 18, FromBytes(bytes), 0.01);
-  const std::vector<std::string> stored = ReportLinesFor(kPriorityReport);
+  const std::vector<std::string> stored = Lines(kPriorityReport);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(stored[10 + i].substr(79, 9), kShown[i]) << i;
 }
 
 TEST_F(PriorityReportTest, WideMinimumPaymentsPushOnlyTrailingBlanks) {
   AddCreditor("Loaded", 18, 99999.99, 10000);
   AddCreditor("Car Loan", 7.25, 25000, 1500);
-  const std::vector<std::string> stored = ReportLinesFor(kPriorityReport);
+  const std::vector<std::string> stored = Lines(kPriorityReport);
   EXPECT_EQ(stored[10],
             "                          Priority  1      Loaded               18.00%         99,999.9"
             "9        10,000.00                           ");
@@ -154,21 +202,20 @@ const HeaderCase kHeaderCases[] = {
 
 TEST_F(PriorityReportTest, PageHeaderAndFirstYearFollowDateStrategyAndPledge) {
   for (const HeaderCase& c : kHeaderCases) {
-    ThePlan() = Plan();
-    TheResults() = Results();
+    plan = Plan();
+    results = Results();
     machine.SetNow(c.today);
-    Plan& plan = ThePlan();
     plan.StartMonth = c.start_month;
     plan.PayoffStrategy = c.strategy;
     plan.PledgeMoney = c.pledge;
     Pay(AddCreditor("Alpha", 12, 1000, 100), 1, 1, 100);
     for (uint8_t report : {kBalanceReport + 0, kPaymentScheduleReport + 0, kPriorityReport + 0}) {
-      const std::vector<std::string> stored = ReportLinesFor(report);
+      const std::vector<std::string> stored = Lines(report);
       ASSERT_GE(stored.size(), 5u);
       EXPECT_EQ(stored[2], c.strategy_line) << c.what;
       EXPECT_EQ(stored[4], c.pledge_line) << c.what;
     }
-    EXPECT_EQ(ReportLinesFor(kPaymentScheduleReport)[8].substr(90, 4), c.first_year) << c.what;
+    EXPECT_EQ(Lines(kPaymentScheduleReport)[8].substr(90, 4), c.first_year) << c.what;
   }
 }
 

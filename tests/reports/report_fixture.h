@@ -1,6 +1,6 @@
-// A headless machine for the report tests: a plan and results area filled by hand (the reports
-// only read them), a fixed date, the built-in printer codes, and a printer that can refuse its
-// first writes and remembers what the screen said while it printed.
+// A headless machine for the report tests: a plan and results area of the test's own, filled by
+// hand (the reports only read them), a fixed date, the built-in printer codes, and a printer
+// that can refuse its first writes and remembers what the screen said while it printed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,10 @@
 
 #include "plan/plan.h"
 #include "platform/headless_backend.h"
+#include "reports/printer_error_prompt.h"
 #include "reports/printer_settings.h"
+#include "reports/report_date.h"
+#include "reports/report_selection.h"
 #include "reports/report_sink.h"
 #include "support/headless_test.h"
 #include "tui/windows.h"
@@ -55,13 +58,11 @@ class ReportTest : public HeadlessTestOf<PrinterMachine> {
  protected:
   ReportTest() {
     ResetPrinterSettings();
-    ThePlan().StartMonth = 1;
     machine.SetNow({2027, 3, 7, 10, 0, 0});
   }
 
   // Adds a creditor row; returns its row number.
   int AddCreditor(const std::string& name, Money apr, Money balance, Money minimum) {
-    Plan& plan = ThePlan();
     Creditor& row = plan.Creditors[++plan.CreditorCount];
     row.CreditorName = name + std::string(kNameLength - name.size(), ' ');
     row.APR = apr;
@@ -71,22 +72,37 @@ class ReportTest : public HeadlessTestOf<PrinterMachine> {
   }
   // Payments and balances of months first..last (1..72), with the year flags the engine
   // would set for them.
-  static void Pay(int row, int first, int last, Money amount) {
+  void Pay(int row, int first, int last, Money amount) {
     for (int month = first; month <= last; ++month) {
-      TheResults().PaymentSchedule[row][month] = amount;
-      if (amount > 0) TheResults().PaymentYearFlags[row][(month - 1) / 12 + 1] = true;
+      results.PaymentSchedule[row][month] = amount;
+      if (amount > 0) results.PaymentYearFlags[row][(month - 1) / 12 + 1] = true;
     }
   }
-  static void Owe(int row, int first, int last, Money amount) {
+  void Owe(int row, int first, int last, Money amount) {
     for (int month = first; month <= last; ++month) {
-      TheResults().BalanceSchedule[row][month] = amount;
-      if (amount > 0) TheResults().BalanceYearFlags[row][(month - 1) / 12 + 1] = true;
+      results.BalanceSchedule[row][month] = amount;
+      if (amount > 0) results.BalanceYearFlags[row][(month - 1) / 12 + 1] = true;
     }
+  }
+
+  // Dated by the machine's clock, as the report viewer dates them.
+  ReportDate Today() const { return ReportDateOf(platform::TheClock().Now(), plan.StartMonth); }
+  // The lines the report store holds for the selection.
+  std::vector<std::string> Lines(uint8_t selection, bool* complete = nullptr) const {
+    return ReportLinesFor(plan, results, Today(), selection, complete);
+  }
+  // One report sent to the printer as Alt-P sends it, printer errors asked about in the box.
+  void Print(decltype(ReportGenerator::generate) report) {
+    PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
+    report(plan, results, Today(), printer);
   }
 
   std::string Printed() const {
     return std::string(machine.PrinterBytes().begin(), machine.PrinterBytes().end());
   }
+
+  Plan plan;
+  Results results;
 };
 
 // Lines of 132 blanks and of 132 "=", which every report has several of.

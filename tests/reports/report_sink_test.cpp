@@ -10,6 +10,7 @@
 #include "platform/ascii_keys.h"
 #include "platform/memory.h"
 #include "reports/monthly_reports.h"
+#include "reports/printer_error_prompt.h"
 #include "reports/report_fixture.h"
 #include "reports/report_selection.h"
 #include "reports/reports.h"
@@ -67,11 +68,11 @@ TEST_F(ReportSinkTest, StoreKeepsLinesInOrderBothWays) {
 // every later line of the request is missing, and the printer is never touched.
 TEST_F(ReportSinkTest, RefusalMidBlockLeavesEveryLaterLineOut) {
   for (int i = 1; i <= 3; ++i) Pay(AddCreditor("C" + std::to_string(i), 10, 900, 90), 1, 12, 90);
-  const std::vector<std::string> whole = ReportLinesFor(kPaymentScheduleReport);
+  const std::vector<std::string> whole = Lines(kPaymentScheduleReport);
   platform::SetMemoryBudget(kStoreReserve + 1 + 12 * LineBlock());
 
   bool complete = true;
-  const std::vector<std::string> stored = ReportLinesFor(kAllReports, &complete);
+  const std::vector<std::string> stored = Lines(kAllReports, &complete);
 
   EXPECT_FALSE(complete);
   ASSERT_EQ(stored.size(), 13u) << "header, block header and the first two rows";
@@ -83,7 +84,7 @@ TEST_F(ReportSinkTest, RefusalMidBlockLeavesEveryLaterLineOut) {
 // Printing one line: up to four attempts go unnoticed; then the user decides.
 TEST_F(ReportSinkTest, FourAttemptsBeforeTheUserIsAsked) {
   machine.refused_writes = 3;
-  PrintReportLine("line", kWithLineEnd);
+  PrintReportLine("line", kWithLineEnd, PrinterErrorPrompt);
   EXPECT_EQ(Printed(), "line\r\n");
   EXPECT_EQ(machine.write_calls, 4);
   EXPECT_EQ(PromptTones(), 0);
@@ -98,7 +99,7 @@ TEST_F(ReportSinkTest, FourAttemptsBeforeTheUserIsAsked) {
     EXPECT_EQ(machine.AttributeAt(52, 13), 15 + 16 * 4) << "the A";
   });
   Key('r');
-  PrintReportLine("next", kWithoutLineEnd);
+  PrintReportLine("next", kWithoutLineEnd, PrinterErrorPrompt);
   EXPECT_EQ(Printed(), "line\r\nnext");
   EXPECT_EQ(machine.write_calls, 5);
   EXPECT_FALSE(OutputStopped());
@@ -119,7 +120,7 @@ TEST_F(ReportSinkTest, OnlyRAndAClosePromptAndEveryWaitHasItsTone) {
     const std::size_t printed_before = machine.PrinterBytes().size();
     const int tones_before = PromptTones();
     for (const char* key = c.keys; *key; ++key) Key(*key);
-    PrintReportLine("line", kWithoutLineEnd);
+    PrintReportLine("line", kWithoutLineEnd, PrinterErrorPrompt);
     EXPECT_EQ(OutputStopped(), c.stopped) << c.keys;
     EXPECT_EQ(Printed().substr(printed_before), c.printed) << c.keys;
     EXPECT_EQ(PromptTones() - tones_before, static_cast<int>(std::string(c.keys).size()))
@@ -136,23 +137,41 @@ TEST_F(ReportSinkTest, AbortDropsTheRestOfTheReport) {
   machine.FailPrinterAfter(1 + 3 * 134, platform::kIoDeviceWriteFault);
   Then([&] { machine.FailPrinterAfter(SIZE_MAX, platform::kIoOk); });
   Key('a');
-  PaymentScheduleReport(kToPrinter);
+  Print(PaymentScheduleReport);
   EXPECT_TRUE(OutputStopped());
   const std::string printed = Printed();
   ASSERT_GE(printed.size(), 1 + 3 * 134u);
   EXPECT_EQ(printed.substr(0, 1), "\x0f");
   const int calls_at_abort = machine.write_calls;
-  PaymentScheduleReport(kToPrinter);
+  Print(PaymentScheduleReport);
   EXPECT_EQ(machine.write_calls, calls_at_abort) << "a run that finds output stopped sends nothing";
   EXPECT_EQ(printed.find('\f'), std::string::npos);
 }
 
-TEST_F(ReportSinkTest, OtherDestinationsAndStoppedOutputReachNoPrinter) {
-  SendReportLine(2, "line", kWithLineEnd);
-  EXPECT_EQ(TheReportState().FirstLine, nullptr);
+// Once output has stopped, a printer takes nothing more: no line, no form feed, no codes.
+TEST_F(ReportSinkTest, StoppedOutputReachesNoPrinter) {
   TheReportState().OutputStopped = true;
-  SendReportLine(kToPrinter, "line", kWithLineEnd);
+  PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
+  printer.ReportStarts();
+  printer.SendLine("line");
+  printer.PageEnds();
+  printer.ReportEnds();
   EXPECT_EQ(machine.write_calls, 0);
+}
+
+// The printer asks whoever handed it the question, never a screen of its own: one question per
+// failed round of four attempts, until the answer gives up.
+TEST_F(ReportSinkTest, PrinterAsksTheQuestionItIsHanded) {
+  std::vector<bool> answers = {true, false};
+  int asked = 0;
+  PrinterSink printer(ThePrinterSettings(), [&] { return answers[asked++]; });
+  machine.refused_writes = 100;
+  printer.SendLine("line");
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(machine.write_calls, 4 + 1) << "four attempts, then one after the Retry";
+  EXPECT_TRUE(OutputStopped());
+  EXPECT_EQ(PromptTones(), 0);
+  EXPECT_EQ(machine.TextAt(22, 13, 7), "       ");
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(ReportViewerTest, ViewingShowsTheStoredLinesAndLeavesTheScreenAsItWas) {
         << "line 20: Alpha in the second year";
   });
   Keys("<Right><Home><Esc>");
-  ShowReports(kPaymentScheduleReport);
+  ShowReports(plan, results, kPaymentScheduleReport);
 
   EXPECT_EQ(machine.formatting_notice,
             "Formatting Report for Screen Viewing/Please Stand By.../11/11");
@@ -235,7 +235,7 @@ TEST_F(ReportViewerTest, HelpOpensOverTheViewAndTheViewComesBack) {
   Keys("<Esc>");
   Then([&] { EXPECT_EQ(machine.TextAt(4, 6, 16), "Payoff Strategy:"); });
   Keys("<Esc>");
-  ShowReports(kBalanceReport);
+  ShowReports(plan, results, kBalanceReport);
   EXPECT_TRUE(machine.ScriptDone());
 }
 
@@ -258,7 +258,7 @@ TEST_F(ReportViewerTest, MemoryNoticeComesBeforeViewingWhatWasStored) {
     EXPECT_EQ(machine.TextAt(11, 12, 20), "        Interest    ") << "the notice is closed";
   });
   Keys("<PgDn><AltP>");
-  ShowReports(kAllReports);
+  ShowReports(plan, results, kAllReports);
   EXPECT_EQ(RefusalTones(), 1) << "fewer than 20 lines were stored";
   const std::string printed = Printed();
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 3)
@@ -269,14 +269,14 @@ TEST_F(ReportViewerTest, MemoryNoticeComesBeforeViewingWhatWasStored) {
 TEST_F(ReportViewerTest, AltPPrintsEveryReportOfTheSelectionUnderItsSendingBox) {
   TwoCreditorPlan();
   Keys("<AltP>");
-  ShowReports(kAllReports);
+  ShowReports(plan, results, kAllReports);
   const std::string all = Printed();
   EXPECT_EQ(machine.PrintJobEnds(), (std::vector<std::size_t>{all.size()})) << "one job";
 
   std::vector<std::string> expected_boxes;
   std::string expected;
   const struct {
-    void (*report)(uint8_t);
+    decltype(ReportGenerator::generate) report;
     const char* box;
   } kReports[] = {
       {PaymentScheduleReport, "Sending Payment Report to the printer  Please standby... "},
@@ -286,7 +286,7 @@ TEST_F(ReportViewerTest, AltPPrintsEveryReportOfTheSelectionUnderItsSendingBox) 
   for (const auto& r : kReports) {
     const std::size_t from = machine.PrinterBytes().size();
     const int calls = machine.write_calls;
-    r.report(kToPrinter);
+    Print(r.report);
     expected += Printed().substr(from);
     expected_boxes.insert(expected_boxes.end(), machine.write_calls - calls, r.box);
   }
@@ -310,7 +310,7 @@ TEST_F(ReportViewerTest, AbortInTheFirstReportPrintsNothingMore) {
   });
   Keys("A");
   const int tones_before = static_cast<int>(machine.Tones().size());
-  ShowReports(kAllReports);
+  ShowReports(plan, results, kAllReports);
   EXPECT_EQ(machine.PrinterBytes().size(), 500u);
   EXPECT_EQ(machine.sending_boxes, std::vector<std::string>{"Sending Payment Report"});
   EXPECT_EQ(machine.PrintJobEnds().size(), 1u) << "the job is ended after an Abort too";
@@ -326,8 +326,8 @@ TEST_F(ReportViewerTest, FailedJobIsRetriedWholeOrDropped) {
     std::size_t jobs;
   };
   for (const Case c : {Case{"r", 2}, Case{"a", 1}}) {
-    ThePlan() = Plan();
-    TheResults() = Results();
+    plan = Plan();
+    results = Results();
     ResetReportState();
     TwoCreditorPlan();
     machine.FailNextPrintJob(platform::kIoDeviceWriteFault);
@@ -336,7 +336,7 @@ TEST_F(ReportViewerTest, FailedJobIsRetriedWholeOrDropped) {
     Keys("<AltP>");
     Then([&] { EXPECT_EQ(machine.TextAt(22, 13, 16), "Printer Error..."); });
     Keys(c.answers);
-    ShowReports(kPriorityReport);
+    ShowReports(plan, results, kPriorityReport);
     ASSERT_EQ(machine.PrintJobEnds().size() - jobs_before, c.jobs) << c.answers;
     const std::string printed = Printed().substr(from);
     const std::size_t one_job = machine.PrintJobEnds()[jobs_before] - from;

@@ -1,4 +1,4 @@
-#include "engine/results_figures.h"
+#include "payoff_screens/results_figures.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "engine/strategy_chooser.h"
+#include "payoff_screens/strategy_chooser.h"
 
 #include <algorithm>
 #include <cstring>

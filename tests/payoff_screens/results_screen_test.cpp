@@ -1,4 +1,4 @@
-#include "engine/results_screen.h"
+#include "payoff_screens/results_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/engine_plans.h"
 #include "entry/record_update_form.h"
-#include "engine/results_figures.h"
+#include "payoff_screens/results_figures.h"
 #include "support/headless_test.h"
 #include "support/key_script.h"
 #include "support/worked_example.h"

@@ -1,8 +1,8 @@
-#include "engine/results_screen.h"
+#include "payoff_screens/results_screen.h"
 
 #include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
-#include "engine/results_figures.h"
+#include "payoff_screens/results_figures.h"
 #include "help/help.h"
 #include "reports/reports.h"
 #include "plan/status_line.h"
@@ -36,7 +36,7 @@ int ReportOfKey(uint8_t scan) {
   }
 }
 
-void ReadKeysUntilEsc() {
+void ReadKeysUntilEsc(const Plan& plan, const Results& results) {
   for (;;) {
     uint8_t character = 0, scan = 0;
     tui::ReadKeyCode(character, scan, 0);
@@ -45,7 +45,7 @@ void ReadKeysUntilEsc() {
     if (scan == keys::kF1) {
       ShowHelp(HelpTopic::kPrintingReports);
     } else if (const int report = ReportOfKey(scan); report >= 0) {
-      ShowReports(static_cast<uint8_t>(report));
+      ShowReports(plan, results, static_cast<uint8_t>(report));
       ShowKeyHint();
     }
   }
@@ -71,7 +71,7 @@ void ShowResults() {
   ShowAcceleratedFigures(results.Totals, undetermined);
 
   ShowKeyHint();
-  ReadKeysUntilEsc();
+  ReadKeysUntilEsc(plan, results);
   tui::CloseWindow(window);
   ClearStatusLine();
 }
