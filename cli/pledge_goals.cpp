@@ -12,7 +12,7 @@
 namespace {
 
 const char* const kHeading =
-    "   Strategy                                Pledge  Months  Debt free  Interest paid\n";
+    "   Strategy                             Pledge  Months  Debt free  Interest paid\n";
 constexpr int kNameWidth = 30;
 constexpr int kFigureWidth = 13;  // as wide as a FormatAmount text
 constexpr int kMonthsWidth = 8;

@@ -135,9 +135,10 @@ void MarkUndetermined(Plot& plot, const Scale& scale, int last_column, Money owe
 }
 
 // A minimum payments line cut at the right edge: what it still owes there, written at the edge
-// just above the line's end (below it when the end is in the top row).
+// just above the line's end (below it when the end is in the top row), a blank apart from
+// whatever the line draws in that row.
 void MarkCutLine(Plot& plot, const Scale& scale, Money owed) {
-  const std::string label = "$" + AmountText(owed);
+  const std::string label = " $" + AmountText(owed);
   const int end_row = scale.rows - 1 - scale.DotRowOf(owed) / kDotsPerRow;
   const int row = end_row > 0 ? end_row - 1 : end_row + 1;
   const int first = scale.columns - static_cast<int>(label.size());

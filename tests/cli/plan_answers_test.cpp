@@ -297,6 +297,24 @@ TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {
             "creditor,months,paid off,interest paid,minimum-only months\r\n"
             "B,4,2027-04,22.97,26\r\n"
             "A,7,2027-07,43.93,31\r\n");
+  EXPECT_EQ(Run({"payoff", "w.tql"}).out,
+            "w.tql: Highest Annual Percentage Rate, pledge $100.00 a month, Plan 1 from January "
+            "2027\n"
+            "\n"
+            "    Creditor      Months  Paid off   Interest paid  Minimum-only months\n"
+            " 1. B                  4  Apr 2027           22.97                   26\n"
+            " 2. A                  7  Jul 2027           43.93                   31\n");
+  const std::vector<std::string> table = Run({"goal", "4", "w.tql"}).OutLines();
+  ASSERT_EQ(table.size(), 7u);
+  EXPECT_EQ(table[0],
+            "w.tql: the least pledge money that pays every debt off within 4 months, Plan 1 "
+            "from January 2027");
+  EXPECT_EQ(table[2], "   Strategy                             Pledge  Months  Debt free  Interest paid");
+  // The figures stand under their headings.
+  EXPECT_EQ(table[3].substr(0, 33), "   Highest Annual Percentage Rate");
+  EXPECT_EQ(table[3].find_last_of("0123456789", 45), 45u);
+  EXPECT_EQ(table[3].substr(53, 13), "4  Apr 2027  ");
+  EXPECT_EQ(table[3].size(), table[2].size());
   // Unfinished debts have empty months; out-of-reach goals say so.
   WritePlan("huge.tql", PlanOf({{"A", 18, 99999.99, 1500}, {"B", 18, 99999.99, 1500}}, 0));
   EXPECT_EQ(Run({"payoff", "--csv", "huge.tql"}).OutLines()[1], "A,,,,\r");
