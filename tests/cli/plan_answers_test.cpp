@@ -162,6 +162,8 @@ const PlanCase kPlans[] = {
     {"all rates 0 %, no pledge", {{"A", 0, 1000, 100}, {"B", 0, 600, 50}}, 0, 6},
     {"minimum payments take 999 months", {{"A", 0, 14985, 15}}, 0, 12},
     {"minimum payments take 1000 months", {{"A", 0, 15000, 15}}, 0, 12},
+    // The month that opens with exactly the money due closes without that month's interest.
+    {"a balance equal to its payment", {{"A", 12, 100, 100}, {"B", 12, 1000, 50}}, 0, 24},
     {"equal balances go by the higher rate", {{"A", 10, 800, 40}, {"B", 20, 800, 40},
                                               {"C", 15, 300, 30}}, 50, 10},
 };
