@@ -48,6 +48,7 @@ const FieldLook kFields[kFieldCount] = {
 
 // The form's working record while it runs.
 struct EntryForm {
+  Plan& plan;
   int entry_row = 0;         // the table row being filled
   int creditors_so_far = 0;  // decides when the limit of 30 is reached
   uint8_t last_exit_key = tui::kExitNone;
@@ -97,7 +98,7 @@ void PlaceField(FieldSpec& spec, FormField field) {
 }
 
 void AskName(EntryForm& form) {
-  Creditor& row = ThePlan().Creditors[form.entry_row];
+  Creditor& row = form.plan.Creditors[form.entry_row];
   for (;;) {
     tui::CursorNormal();
     ShowPrompt(kName);
@@ -125,7 +126,7 @@ void AskName(EntryForm& form) {
 // creditor being typed.
 bool AskAmount(EntryForm& form, FormField field, bool round_to_cents, Money Creditor::*stored,
                CheckFailures (*failures)(const Creditor&, Money, CheckingForm)) {
-  Creditor& row = ThePlan().Creditors[form.entry_row];
+  Creditor& row = form.plan.Creditors[form.entry_row];
   for (;;) {
     ShowPrompt(field);
     WriteLabel(field);
@@ -158,7 +159,7 @@ void AskBalance(EntryForm& form) {
 
 void StoreCreditor(EntryForm& form) {
   ++form.creditors_so_far;
-  ThePlan().CreditorCount = static_cast<uint8_t>(form.creditors_so_far);
+  form.plan.CreditorCount = static_cast<uint8_t>(form.creditors_so_far);
   ++form.entry_row;
   ClearInside();
   WriteRecordLine(form.entry_row);
@@ -174,15 +175,12 @@ bool LeftWithEsc(const EntryForm& form) { return form.last_exit_key == tui::kExi
 
 }  // namespace
 
-void CreditorEntryForm() {
-  Plan& plan = ThePlan();
+void CreditorEntryForm(Plan& plan) {
   if (plan.CreditorCount >= kMaxCreditors) {
     AlertBox(" You have already reached the maximum of 30" + kPressEsc);
     return;
   }
-  EntryForm form;
-  form.entry_row = plan.CreditorCount + 1;
-  form.creditors_so_far = plan.CreditorCount;
+  EntryForm form{plan, plan.CreditorCount + 1, plan.CreditorCount};
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, kLeft, kTop, kRight, kBottom, kFrameColour, kFormBackground,
                         kFrameColour, kFormBackground, "");

@@ -1,4 +1,6 @@
 // Main menu item [4]: appends creditors to the plan.
 #pragma once
 
-void CreditorEntryForm();
+#include "plan/plan.h"
+
+void CreditorEntryForm(Plan& plan);

@@ -24,8 +24,7 @@ constexpr int kLineColour = 4;
 
 // F9: no confirmation. The bar keeps its place, which now shows the record that followed, or
 // moves up when the last record went; the view closes with its only record.
-void DeleteSelected(ListViewState& state) {
-  Plan& plan = ThePlan();
+void DeleteSelected(Plan& plan, ListViewState& state) {
   const int old_count = plan.CreditorCount;
   DeleteCreditor(plan, state.selected);
   state.redraw = true;
@@ -36,11 +35,11 @@ void DeleteSelected(ListViewState& state) {
   if (state.wanted == old_count) state.wanted = old_count - 1;
   platform::SetTextAttr(kLineColour);
   platform::ClearTextWindow();
-  DrawPanel(state);
-  DrawRecords(state);
+  DrawPanel(plan, state);
+  DrawRecords(plan, state);
 }
 
-void ActOnExtendedKey(ListViewState& state, uint8_t scan) {
+void ActOnExtendedKey(Plan& plan, ListViewState& state, uint8_t scan) {
   switch (scan) {
     case keys::kF1:
       ShowHelp(HelpTopic::kViewUpdate);
@@ -49,37 +48,37 @@ void ActOnExtendedKey(ListViewState& state, uint8_t scan) {
       ShowDueKeyLine(state);
       break;
     case keys::kF2:
-      StartMonthScreen();
-      DrawPanel(state);
+      StartMonthScreen(plan);
+      DrawPanel(plan, state);
       break;
     case keys::kF3:
-      PlanChooser();
-      DrawPanel(state);
+      PlanChooser(plan);
+      DrawPanel(plan, state);
       break;
     case keys::kF4:
-      PledgeMoneyScreen();
-      DrawPanel(state);
+      PledgeMoneyScreen(plan);
+      DrawPanel(plan, state);
       break;
     case keys::kF5:
-      CreditorEntryForm();
-      DrawRecords(state);
+      CreditorEntryForm(plan);
+      DrawRecords(plan, state);
       state.redraw = true;
       break;
     case keys::kF9:
-      DeleteSelected(state);
+      DeleteSelected(plan, state);
       break;
     default:
-      state.wanted = ArrowKeyTarget(ThePlan().CreditorCount, state.selected, scan);
+      state.wanted = ArrowKeyTarget(plan.CreditorCount, state.selected, scan);
       break;
   }
 }
 
-void ActOnKey(ListViewState& state, uint8_t character, uint8_t scan) {
+void ActOnKey(Plan& plan, ListViewState& state, uint8_t character, uint8_t scan) {
   if (character == 0) {
-    ActOnExtendedKey(state, scan);
+    ActOnExtendedKey(plan, state, scan);
   } else if (character == keys::kEnter) {
-    RecordUpdateForm(state.selected);
-    DrawRecords(state);
+    RecordUpdateForm(plan, state.selected);
+    DrawRecords(plan, state);
     state.redraw = true;
   } else if (character == keys::kEsc) {
     state.quit = true;
@@ -88,8 +87,8 @@ void ActOnKey(ListViewState& state, uint8_t character, uint8_t scan) {
 
 }  // namespace
 
-void CreditorListView() {
-  if (ThePlan().CreditorCount == 0) {
+void CreditorListView(Plan& plan) {
+  if (plan.CreditorCount == 0) {
     AlertBox("There are currently no records to view     Press <Esc>");
     return;
   }
@@ -100,15 +99,15 @@ void CreditorListView() {
 
   ListViewState state;
   ShowDueKeyLine(state);
-  DrawPanel(state);
-  DrawRecords(state);
+  DrawPanel(plan, state);
+  DrawRecords(plan, state);
   PaintFirstBar(state.selected);
 
   while (!state.quit) {
     state.redraw = false;
     uint8_t character = 0, scan = 0;
     tui::ReadKeyCode(character, scan, 0);
-    ActOnKey(state, character, scan);
+    ActOnKey(plan, state, character, scan);
     // A closing view paints no bar: with its last record deleted there is none left to paint.
     if (!state.quit && (state.wanted != state.selected || state.redraw)) {
       MoveBar(state.selected, state.wanted);

@@ -1,4 +1,6 @@
 // Main menu item [5]: the creditor table with the settings panel, the hub for changes.
 #pragma once
 
-void CreditorListView();
+#include "plan/plan.h"
+
+void CreditorListView(Plan& plan);

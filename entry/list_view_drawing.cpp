@@ -67,8 +67,7 @@ void DrawLines() {
 
 // The plan screens and the plan file check keep the plan and the month in range; the panel
 // still never reads past its tables should either slip through.
-void DrawSettings() {
-  const Plan& plan = ThePlan();
+void DrawSettings(const Plan& plan) {
   tui::WriteAt(4, 4, kLabelColour, 0, "Plan ");
   tui::WriteAt(9, 4, kValueColour, 0,
                plan.LiquidationPlan == 2 ? " 2 Deferred  " : " 1 Immediate ");
@@ -98,8 +97,7 @@ std::string Figure(Money value, int width) {
   return FigureInField(MoneyText(value, width, 2), width);
 }
 
-void DrawRecord(int record) {
-  const Creditor& creditor = ThePlan().Creditors[record];
+void DrawRecord(const Creditor& creditor, int record) {
   const RecordCell cell = RecordCellOf(record);
   // Names stored by the plan screens are 12 characters; a shorter one from a plan file is
   // padded so that it covers what the cell showed before.
@@ -128,16 +126,18 @@ void ShowDueKeyLine(ListViewState& state) {
   state.second_key_line_due = !state.second_key_line_due;
 }
 
-void DrawPanel(const ListViewState& state) {
+void DrawPanel(const Plan& plan, const ListViewState& state) {
   ShowCurrentKeyLine(state);
   DrawLines();
-  DrawSettings();
+  DrawSettings(plan);
   DrawHeadings();
 }
 
-void DrawRecords(const ListViewState& state) {
+void DrawRecords(const Plan& plan, const ListViewState& state) {
   ShowCurrentKeyLine(state);
-  for (int record = 1; record <= ThePlan().CreditorCount; ++record) DrawRecord(record);
+  for (int record = 1; record <= plan.CreditorCount; ++record) {
+    DrawRecord(plan.Creditors[record], record);
+  }
 }
 
 void PaintFirstBar(int record) {

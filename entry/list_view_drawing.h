@@ -3,6 +3,7 @@
 #pragma once
 
 #include "entry/list_view_state.h"
+#include "plan/plan.h"
 
 constexpr int kRecordCellWidth = 37;
 
@@ -18,9 +19,9 @@ RecordCell RecordCellOf(int record);
 void ShowDueKeyLine(ListViewState& state);
 
 // The key line, the junctions and lines of the table, the settings panel and the headings.
-void DrawPanel(const ListViewState& state);
+void DrawPanel(const Plan& plan, const ListViewState& state);
 // The key line and the four values of every record in use; rows beyond the count are left alone.
-void DrawRecords(const ListViewState& state);
+void DrawRecords(const Plan& plan, const ListViewState& state);
 
 // The first bar of a visit, in the bar colours on any screen.
 void PaintFirstBar(int record);

@@ -142,8 +142,7 @@ void DrawForm(int record, const Creditor& row) {
 
 }  // namespace
 
-void RecordUpdateForm(int record) {
-  Plan& plan = ThePlan();
+void RecordUpdateForm(Plan& plan, int record) {
   if (record < 1 || record > plan.CreditorCount) return;
   Creditor& row = plan.Creditors[record];
   const Creditor opening = row;

@@ -1,4 +1,6 @@
 // Edits one creditor of the table in place; Esc undoes the whole visit.
 #pragma once
 
-void RecordUpdateForm(int record);
+#include "plan/plan.h"
+
+void RecordUpdateForm(Plan& plan, int record);

@@ -93,9 +93,9 @@ std::string PledgeFailure(Money value) {
 
 }  // namespace
 
-void StartMonthScreen() {
+void StartMonthScreen(Plan& plan) {
   // A month out of range (a damaged plan file) is shown as January rather than off the grid.
-  const int month = ThePlan().StartMonth;
+  const int month = plan.StartMonth;
   const int stored = month >= 1 && month <= 12 ? month : 1;
   int current = stored;
   ShowStatusText("Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
@@ -117,13 +117,13 @@ void StartMonthScreen() {
       current = wanted;
     }
   } while (key.character != keys::kEnter && key.character != keys::kEsc);
-  if (key.character == keys::kEnter) ThePlan().StartMonth = static_cast<uint8_t>(current);
+  if (key.character == keys::kEnter) plan.StartMonth = static_cast<uint8_t>(current);
   tui::CloseWindow(window);
   ClearStatusLine();
 }
 
-void PlanChooser() {
-  int current = ThePlan().LiquidationPlan == 2 ? 2 : 1;  // anything else is shown as plan 1
+void PlanChooser(Plan& plan) {
+  int current = plan.LiquidationPlan == 2 ? 2 : 1;  // anything else is shown as plan 1
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, kPlanTextColumn, kPlanRow, 65, kPlanRow, kPickFrame,
                         kPickBackground, kPickFrame, kPickBackground, "");
@@ -140,12 +140,12 @@ void PlanChooser() {
       ShowPlan(current);
     }
   } while (key.character != keys::kEnter && key.character != keys::kEsc);
-  if (key.character == keys::kEnter) ThePlan().LiquidationPlan = static_cast<uint8_t>(current);
+  if (key.character == keys::kEnter) plan.LiquidationPlan = static_cast<uint8_t>(current);
   tui::CloseWindow(window);
   ClearStatusLine();
 }
 
-void PledgeMoneyScreen() {
+void PledgeMoneyScreen(Plan& plan) {
   ShowStatusText("Input a number    <Enter> Accept   <Esc> No Change    <F2> Whoops");
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, kPledgeLeft, kPledgeRow, kPledgeRight, kPledgeRow, 1, 7, 1, 7,
@@ -156,7 +156,7 @@ void PledgeMoneyScreen() {
   field.decimals = 2;
   do {
     tui::CursorNormal();
-    field.value = ThePlan().PledgeMoney;  // a rejected amount is not offered again
+    field.value = plan.PledgeMoney;  // a rejected amount is not offered again
     tui::EditNumberField(field);
     if (field.exit_key == tui::kExitEnter) {
       const std::string failure = PledgeFailure(field.value);
@@ -166,7 +166,7 @@ void PledgeMoneyScreen() {
       }
     }
   } while (field.exit_key == tui::kExitNone);
-  if (field.exit_key == tui::kExitEnter) ThePlan().PledgeMoney = field.value;
+  if (field.exit_key == tui::kExitEnter) plan.PledgeMoney = field.value;
   tui::CursorHide();
   tui::CloseWindow(window);
   ClearStatusLine();

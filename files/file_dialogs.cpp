@@ -41,8 +41,8 @@ uint8_t ReadCharacter() {
 }
 
 // The name the dialog offers: the plan's file name, or nothing while the plan has no file.
-std::string OfferedName() {
-  const std::string current = ThePlan().CurrentFileName.Str();
+std::string OfferedName(const Plan& plan) {
+  const std::string current = plan.CurrentFileName.Str();
   return current.find('?') == std::string::npos ? current : "";
 }
 
@@ -75,8 +75,8 @@ FileColours ChooseFileColours() {
   return {1, 7, 0, 7, 15, 4, 4, 7};
 }
 
-void AskFileName(FileOptionsState& state) {
-  state.name = OfferedName();
+void AskFileName(FileOptionsState& state, const Plan& plan) {
+  state.name = OfferedName(plan);
   const int width = static_cast<int>(kPrompt.size()) + 16;
   const int left = tui::CentredLeft(width);
   const FileColours& c = state.colours;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "plan/plan.h"
+
 enum class FileChoice : uint8_t { kSave = 0, kLoad = 1, kNew = 2, kAbandon = 3 };
 
 struct FileColours {
@@ -37,7 +39,7 @@ FileColours ChooseFileColours();
 
 // Asks for the name to save under, offering the plan's file name; the choice becomes kAbandon
 // on Esc.
-void AskFileName(FileOptionsState& state);
+void AskFileName(FileOptionsState& state, const Plan& plan);
 // "NAME already exists... Overwrite (Y/N)": the choice becomes kSave on Y, kAbandon on N or Esc.
 void ConfirmOverwrite(FileOptionsState& state);
 // A message box on row 5 with three beeps; closing it with Esc makes the choice kAbandon.

@@ -23,23 +23,23 @@ constexpr const char* kMenuLine = " File Options  (S)ave  (L)oad  (N)ew   <Esc> 
 constexpr const char* kMenuStatus = "<F1> Help   (S) Save   (L) Load   (N) New   <ESC> Abandon";
 
 // Writes the record under the typed name, asking before it replaces a file of that name.
-void SaveUnderTypedName(FileOptionsState& state) {
+void SaveUnderTypedName(FileOptionsState& state, Plan& plan) {
   const std::string full_name = state.name + std::string(kPlanFileExtension);
   const std::string existing = FindExistingFile(full_name);
   if (!existing.empty()) ConfirmOverwrite(state);
   if (state.choice != FileChoice::kSave) return;
   int reason = platform::kIoOk;
-  switch (SavePlanFile(existing.empty() ? full_name : existing, ThePlan(), &reason)) {
+  switch (SavePlanFile(existing.empty() ? full_name : existing, plan, &reason)) {
     case SaveResult::kSaved:
       state.saved = true;
-      ThePlan().CurrentFileName = state.name;
+      plan.CurrentFileName = state.name;
       break;
     case SaveResult::kNotCreated:  // the name is asked again, with the reason beneath it
       state.failure = CannotWriteText(full_name, reason);
       return;
     case SaveResult::kWriteFailed: FileMessage(state, FileMessageKind::kWriteError); break;
   }
-  ShowFileName();
+  ShowFileName(plan);
 }
 
 FileChoice MenuChoice() {
@@ -60,39 +60,39 @@ FileChoice MenuChoice() {
   }
 }
 
-void SavePlan(FileOptionsState& state) {
+void SavePlan(FileOptionsState& state, Plan& plan) {
   state.saved = false;
   do {
-    if (ThePlan().CreditorCount == 0) {
+    if (plan.CreditorCount == 0) {
       FileMessage(state, FileMessageKind::kNothingToSave);
     } else {
-      AskFileName(state);
+      AskFileName(state, plan);
     }
-    if (state.choice == FileChoice::kSave) SaveUnderTypedName(state);
+    if (state.choice == FileChoice::kSave) SaveUnderTypedName(state, plan);
   } while (!state.saved && state.choice != FileChoice::kAbandon);
 }
 
 // A file that cannot be opened changes nothing and opens no box; its reason is left on the
 // status line for the main menu.
-void LoadPlan(FileOptionsState& state) {
+void LoadPlan(FileOptionsState& state, Plan& plan) {
   std::string name = PickFile("*" + std::string(kPlanFileExtension));
   name.erase(name.find_last_not_of(' ') + 1);
   if (name.empty()) return;
   int reason = platform::kIoOk;
-  switch (LoadPlanFile(name, ThePlan(), &reason)) {
+  switch (LoadPlanFile(name, plan, &reason)) {
     case LoadResult::kNotOpened:
       state.failure = CannotReadText(name, reason);
       return;
-    case LoadResult::kLoaded: ThePlan().CurrentFileName = BaseName(name); break;
+    case LoadResult::kLoaded: plan.CurrentFileName = BaseName(name); break;
     case LoadResult::kNotPlanFile: FileMessage(state, FileMessageKind::kNotPlanFile); break;
     case LoadResult::kReadFailed: FileMessage(state, FileMessageKind::kReadError); break;
   }
-  ShowFileName();
+  ShowFileName(plan);
 }
 
 }  // namespace
 
-void FileOptions() {
+void FileOptions(Plan& plan) {
   FileOptionsState state;
   state.colours = ChooseFileColours();
   const FileColours& c = state.colours;
@@ -108,9 +108,9 @@ void FileOptions() {
   state.choice = MenuChoice();
   tui::CloseWindow(window);
   switch (state.choice) {
-    case FileChoice::kSave: SavePlan(state); break;
-    case FileChoice::kLoad: LoadPlan(state); break;
-    case FileChoice::kNew: ResetPlan(); break;
+    case FileChoice::kSave: SavePlan(state, plan); break;
+    case FileChoice::kLoad: LoadPlan(state, plan); break;
+    case FileChoice::kNew: ResetPlan(plan); break;
     case FileChoice::kAbandon: break;
   }
   ClearStatusLine();

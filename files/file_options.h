@@ -1,4 +1,6 @@
 // Main menu item [8]: save, load or start a new plan.
 #pragma once
 
-void FileOptions();
+#include "plan/plan.h"
+
+void FileOptions(Plan& plan);

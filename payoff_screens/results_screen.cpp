@@ -53,8 +53,7 @@ void ReadKeysUntilEsc(const Plan& plan, const Results& results) {
 
 }  // namespace
 
-void ShowResults() {
-  Plan& plan = ThePlan();
+void ShowResults(Plan& plan, Results& results) {
   if (plan.CreditorCount == 0) {
     NoRecordsNotice();
     return;
@@ -64,7 +63,6 @@ void ShowResults() {
   DrawResultsLabels();
   ComputingNotice();
 
-  Results& results = TheResults();
   ResultsProgress progress;
   ComputeNormalProfile(plan, results.Totals, progress);
   const bool undetermined = RunAcceleratedPlan(plan, results, progress);

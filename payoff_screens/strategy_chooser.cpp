@@ -66,9 +66,9 @@ void ShowExplanation(int line) {
 
 }  // namespace
 
-void ChooseStrategy() {
+void ChooseStrategy(Plan& plan) {
   const Geometry geometry = ComputeGeometry();
-  int line = LineOfStrategy(ThePlan().PayoffStrategy);
+  int line = LineOfStrategy(plan.PayoffStrategy);
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, geometry.left, kTop, geometry.right, kTop + kLines - 1,
                         kFrameColour, kBoxBackground, kFrameColour, kBoxBackground, "");
@@ -96,7 +96,7 @@ void ChooseStrategy() {
       ShowExplanation(line);
     }
   } while (character != keys::kEnter && character != keys::kEsc);
-  if (character == keys::kEnter) ThePlan().PayoffStrategy = kStrategies[line - 1].strategy;
+  if (character == keys::kEnter) plan.PayoffStrategy = kStrategies[line - 1].strategy;
   tui::CloseWindow(window);
   ClearStatusLine();
 }

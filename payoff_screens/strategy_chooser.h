@@ -1,4 +1,6 @@
 // Main menu item [6]: picks the payoff strategy.
 #pragma once
 
-void ChooseStrategy();
+#include "plan/plan.h"
+
+void ChooseStrategy(Plan& plan);

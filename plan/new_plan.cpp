@@ -4,8 +4,7 @@
 #include "plan/status_line.h"
 #include "platform/platform.h"
 
-void ResetPlan() {
-  Plan& plan = ThePlan();
+void ResetPlan(Plan& plan) {
   plan.LiquidationPlan = 1;
   plan.PayoffStrategy = kHighestRate;
   const int month = platform::TheClock().Now().month;
@@ -14,5 +13,5 @@ void ResetPlan() {
   for (int row = 1; row <= kMaxCreditors; ++row) plan.Creditors[row] = Creditor{};
   plan.CreditorCount = 0;
   plan.CurrentFileName = "????????";
-  ShowFileName();
+  ShowFileName(plan);
 }

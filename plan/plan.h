@@ -1,4 +1,4 @@
-// The one plan in memory, and the results area the payoff engine fills beside it.
+// A plan, and the results area the payoff engine fills beside it.
 // Rows are numbered 1..30 and months 0..72 as the screens, reports and plan file count them;
 // element 0 of the row dimension is unused.
 #pragma once
@@ -64,7 +64,3 @@ struct Results {
   bool BalanceYearFlags[kMaxCreditors + 1][kPlanYears + 1] = {};
   ProfileTotals Totals;
 };
-
-// The program's plan and results; static for the whole run.
-Plan& ThePlan();
-Results& TheResults();

@@ -33,8 +33,8 @@ void ShowStatusText(std::string_view text) {
   tui::WriteCentred(24, 7, 0, text);
 }
 
-void ShowFileName() {
-  auto& name = ThePlan().CurrentFileName;
+void ShowFileName(Plan& plan) {
+  auto& name = plan.CurrentFileName;
   char* chars = name.Data();
   for (std::size_t i = 0; i < name.Length(); ++i) {
     chars[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(chars[i])));

@@ -3,12 +3,14 @@
 
 #include <string_view>
 
+#include "plan/plan.h"
+
 // Blanks columns 4 to 78 of row 24.
 void ClearStatusLine();
 // Clears the status line and shows a prompt or key line centred on it in light grey.
 void ShowStatusText(std::string_view text);
 // Upper-cases the plan's file name in place and shows it at column 11 of row 2.
-void ShowFileName();
+void ShowFileName(Plan& plan);
 
 // A notice a screen leaves behind when it returns, saying why something did nothing: the main
 // menu keeps it on the status line until the next key instead of writing its description over

@@ -78,7 +78,8 @@ def cycles(graph):
         return path.with_suffix("")
     edges = {}
     for path, targets in graph.items():
-        edges.setdefault(node(path), set()).update(node(t) for t in targets if node(t) != node(path))
+        own = node(path)
+        edges.setdefault(own, set()).update(node(t) for t in targets if node(t) != own)
     found, state = [], {}
 
     def visit(n, stack):

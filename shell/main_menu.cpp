@@ -12,6 +12,7 @@
 #include "files/file_options.h"
 #include "help/help.h"
 #include "plan/status_line.h"
+#include "shell/shared_plan.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
@@ -27,24 +28,27 @@ struct MenuItem {
   const char* text;
   const char* description;
   char hot_letter;  // 0: the item has no hot letter that runs it
-  void (*run)();
+  void (*run)(Plan& plan, Results& results);
 };
 
 const MenuItem kMenu[kItems] = {
     {" [1] Choose Start Month", "The month you put your debt liquidation plan into action", 'C',
-     StartMonthScreen},
+     [](Plan& plan, Results&) { StartMonthScreen(plan); }},
     {" [2] Select Liquidation Plan", "Select a liquidation plan that fits your budget", 'S',
-     PlanChooser},
+     [](Plan& plan, Results&) { PlanChooser(plan); }},
     {" [3] Input Pledge Money", "The extra amount pledged each month toward debt liquidation", 'I',
-     PledgeMoneyScreen},
+     [](Plan& plan, Results&) { PledgeMoneyScreen(plan); }},
     {" [4] Enter Creditor Information", "Data entry for Name, APR, Balance, Minimum Payment", 'E',
-     CreditorEntryForm},
+     [](Plan& plan, Results&) { CreditorEntryForm(plan); }},
     {" [5] Update/View Creditor Information",
-     "Update/View creditor information before printing (Recommended)", 'U', CreditorListView},
-    {" [6] Thornquillet(tm) Payoff Strategy", "Pick a payoff strategy", 'D', ChooseStrategy},
+     "Update/View creditor information before printing (Recommended)", 'U',
+     [](Plan& plan, Results&) { CreditorListView(plan); }},
+    {" [6] Thornquillet(tm) Payoff Strategy", "Pick a payoff strategy", 'D',
+     [](Plan& plan, Results&) { ChooseStrategy(plan); }},
     {" [7] View/Print Thornquillet(tm) Reports",
      "Calculates/Sends reports to the screen for viewing", 'V', ShowResults},
-    {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F', FileOptions},
+    {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F',
+     [](Plan& plan, Results&) { FileOptions(plan); }},
     {" [Q] Quit Program", "Quit the Debt Liquidation Program", 0, nullptr},
 };
 
@@ -136,7 +140,7 @@ void MainMenu() {
     if (current == kQuitItem) {
       quit = true;
     } else {
-      kMenu[current - 1].run();
+      kMenu[current - 1].run(ThePlan(), TheResults());
     }
     LastMenuItem = static_cast<uint8_t>(current);
   }

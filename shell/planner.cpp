@@ -6,6 +6,7 @@
 #include "shell/frame.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
+#include "shell/shared_plan.h"
 #include "plan/new_plan.h"
 #include "title/title_animation.h"
 #include "tui/field_editing.h"
@@ -28,7 +29,7 @@ int RunPlanner() {
   tui::CursorHide();
   platform::SetTextWindow(1, 1, 80, 25);
   DrawProgramFrame(1);
-  ResetPlan();
+  ResetPlan(ThePlan());
   MainMenu();
 
   RemoveProgramFrame();

@@ -11,6 +11,7 @@
 #include "files/plan_fixtures.h"
 #include "reports/report_selection.h"
 #include "reports/reports.h"
+#include "shell/shared_plan.h"
 
 namespace command_test {
 namespace {

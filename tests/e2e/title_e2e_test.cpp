@@ -165,9 +165,9 @@ TEST(IntroLinkTest, HoldsNothingOfThePlannersPlanMenusOrFiles) {
   }
   ASSERT_EQ(::pclose(pipe), 0) << command;
   ASSERT_NE(symbols.find("TitleAnimation"), std::string::npos) << "the symbols were read";
-  for (const char* planner_only : {"ThePlan()", "ResetPlan()", "MainMenu()", "DrawProgramFrame(",
-                                   "SavePlanFile(", "LoadPlanFile(", "FileOptions()",
-                                   "ShowHelp(", "CreditorEntryForm()"}) {
+  for (const char* planner_only : {"ThePlan()", "ResetPlan(", "MainMenu()", "DrawProgramFrame(",
+                                   "SavePlanFile(", "LoadPlanFile(", "FileOptions(",
+                                   "ShowHelp(", "CreditorEntryForm("}) {
     EXPECT_EQ(symbols.find(planner_only), std::string::npos) << planner_only;
   }
 }

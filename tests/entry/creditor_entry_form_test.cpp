@@ -75,8 +75,8 @@ TEST_F(CreditorEntryFormTest, LayoutPromptsAndFieldsInOrder) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(TextAt(17, 11 + i, 34), kLabels[i]);
   });
   Script("<Esc>");
-  ResetPlan();
-  CreditorEntryForm();
+  ResetPlan(ThePlan());
+  CreditorEntryForm(ThePlan());
   EXPECT_EQ(ThePlan().CreditorCount, 1) << "Esc at the next name ends the form, keeping record 1";
 }
 
@@ -91,7 +91,7 @@ TEST_F(CreditorEntryFormTest, StoredCreditorClearsTheFormAndAdvancesTheRecordNum
     EXPECT_EQ(ThePlan().CreditorCount, 1);
   });
   Script("<Esc>");
-  CreditorEntryForm();
+  CreditorEntryForm(ThePlan());
   const Creditor& c = ThePlan().Creditors[1];
   EXPECT_EQ(c.CreditorName.View(), "Visa        ");
   EXPECT_DOUBLE_EQ(c.APR, 18);
@@ -105,7 +105,7 @@ TEST_F(CreditorEntryFormTest, RestoresTheScreenClearsTheStatusLineAndHidesTheCur
   tui::WriteAt(4, 24, 7, 0, "old status");
   const std::string expected = Page();
   Script("Visa<Enter>5<Esc>");
-  CreditorEntryForm();
+  CreditorEntryForm(ThePlan());
   // Only the status line differs: it is cleared.
   for (int row = 1; row <= 25; ++row) {
     if (row == 24) continue;
@@ -159,7 +159,7 @@ TEST_F(CreditorEntryFormTest, RejectedValuesShowTheirMessageAndAskTheFieldAgainF
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetPlan();
+    ResetPlan(ThePlan());
     Script(c.accepted_before);
     Script(c.typed);
     Then([&] { ExpectAlert(c.message); });
@@ -174,7 +174,7 @@ TEST_F(CreditorEntryFormTest, RejectedValuesShowTheirMessageAndAskTheFieldAgainF
       EXPECT_EQ(Attr(51, c.field_row), Colour(15, 4)) << "the same field is edited again";
     });
     Script("<Esc>");
-    CreditorEntryForm();
+    CreditorEntryForm(ThePlan());
     EXPECT_EQ(ThePlan().CreditorCount, 0);
     EXPECT_TRUE(PlanInvariantsHold(ThePlan()));
     EXPECT_TRUE(machine.ScriptDone());
@@ -208,11 +208,11 @@ TEST_F(CreditorEntryFormTest, AcceptedValuesAtTheLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetPlan();
+    ResetPlan(ThePlan());
     Script(c.keys);
     Then([this] { EXPECT_EQ(TextAt(17, 9, 18), " Record Number:  2") << Screen(); });
     Script("<Esc>");
-    CreditorEntryForm();
+    CreditorEntryForm(ThePlan());
     ASSERT_EQ(ThePlan().CreditorCount, 1);
     const Creditor& row = ThePlan().Creditors[1];
     EXPECT_EQ(row.CreditorName.View(), c.stored_name);
@@ -237,10 +237,10 @@ TEST_F(CreditorEntryFormTest, EscInAnyFieldDropsOnlyTheCreditorBeingTyped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetPlan();
+    ResetPlan(ThePlan());
     Script("A<Enter>1<Enter>100<Enter>5<Enter>B<Enter>2<Enter>200<Enter>6<Enter>");
     Script(c.keys);
-    CreditorEntryForm();
+    CreditorEntryForm(ThePlan());
     EXPECT_EQ(ThePlan().CreditorCount, 2);
     EXPECT_EQ(ThePlan().Creditors[2].CreditorName.View(), "B           ");
     const Creditor& dropped = ThePlan().Creditors[3];
@@ -258,7 +258,7 @@ TEST_F(CreditorEntryFormTest, ThirtyCreditorLimits) {
   Script("Last<Enter>10<Enter>100<Enter>5<Enter>");
   Then([this] { ExpectAlert(" Maximum number you can have is 30     Press <Esc> "); });
   Script("<Esc>");
-  CreditorEntryForm();
+  CreditorEntryForm(ThePlan());
   EXPECT_EQ(ThePlan().CreditorCount, 30);
   EXPECT_EQ(ThePlan().Creditors[30].CreditorName.View(), "Last        ");
   EXPECT_TRUE(machine.ScriptDone()) << "the form closed without asking another name";
@@ -271,7 +271,7 @@ TEST_F(CreditorEntryFormTest, ThirtyCreditorLimits) {
     EXPECT_EQ(Row(9).find("Record"), std::string::npos) << "no form is drawn";
   });
   Script("<Enter><Esc>");
-  CreditorEntryForm();
+  CreditorEntryForm(ThePlan());
   EXPECT_EQ(Page(), before);
   EXPECT_EQ(ThePlan().CreditorCount, 30);
 }
@@ -279,7 +279,7 @@ TEST_F(CreditorEntryFormTest, ThirtyCreditorLimits) {
 TEST_F(CreditorEntryFormTest, FromTheMainMenuThreeCreditorsWithEscInTheThirdBalance) {
   LastMenuItem = 1;
   DrawProgramFrame(1);
-  ResetPlan();
+  ResetPlan(ThePlan());
   Script("4");
   Script("Visa<Enter>19.8<Enter>2500<Enter>50<Enter>");
   Script("Car Loan<Enter>7.5<Enter>12000<Enter>300<Enter>");

@@ -12,8 +12,8 @@
 
 class EntryScreenTest : public HeadlessTest {
  protected:
-  EntryScreenTest() { ResetPlan(); }
-  ~EntryScreenTest() override { ResetPlan(); }  // later tests start from a fresh plan
+  EntryScreenTest() { ResetPlan(ThePlan()); }
+  ~EntryScreenTest() override { ResetPlan(ThePlan()); }  // later tests start from a fresh plan
 
   void Script(std::string_view keys) {
     for (const platform::KeyCode& key : key_script::Parse(keys)) machine.Key(key);

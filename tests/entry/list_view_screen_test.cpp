@@ -30,7 +30,7 @@ TEST_F(ListViewTest, EmptyTableShowsOnlyTheBox) {
     EXPECT_EQ(Attr(13, 5), Colour(14, 4));
   });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
   EXPECT_EQ(Page(), before);
   EXPECT_TRUE(machine.ScriptDone());
 }
@@ -80,7 +80,7 @@ TEST_F(ListViewTest, OpeningScreenIsCellExact) {
     EXPECT_EQ(BarRecord(), 1);
   });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
   EXPECT_EQ(PageAboveStatusLine(), before) << Screen();
   EXPECT_EQ(Row(24).substr(3, 75), Repeated(' ', 75));
   EXPECT_TRUE(machine.ScriptDone());
@@ -118,7 +118,7 @@ TEST_F(ListViewTest, PanelShowsEverySettingItsWay) {
       EXPECT_EQ(Attr(77, 4), Colour(3, 0)) << "the amount's closing blank is in column 77";
     });
     Esc();
-    CreditorListView();
+    CreditorListView(ThePlan());
   }
 }
 
@@ -132,7 +132,7 @@ TEST_F(ListViewTest, PanelSurvivesSettingsOutOfRange) {
     EXPECT_EQ(TextAt(9, 4, 13), " 1 Immediate ");
   });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
 }
 
 // Values no screen stores (a damaged or hand-made plan) never spill into the neighbouring
@@ -150,7 +150,7 @@ TEST_F(ListViewTest, FiguresWiderThanTheirColumnsShowAsAsterisks) {
     EXPECT_EQ(TextAt(55, 4, 25), "Pledge Money" + std::string("  ******** ") + " \xB3");
   });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
 }
 
 TEST_F(ListViewTest, FullTablePutsEveryRecordInItsCell) {
@@ -173,7 +173,7 @@ TEST_F(ListViewTest, FullTablePutsEveryRecordInItsCell) {
     EXPECT_EQ(TextAt(42, 22, 37), "LAST30      " "  99.99" " 99999.99" "     0.50") << Screen();
   });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
 }
 
 TEST_F(ListViewTest, ArrowKeysMoveTheBarOverTheScreen) {
@@ -211,7 +211,7 @@ TEST_F(ListViewTest, ArrowKeysMoveTheBarOverTheScreen) {
       }
     });
     Esc();
-    CreditorListView();
+    CreditorListView(ThePlan());
   }
 }
 
@@ -229,7 +229,7 @@ TEST_F(ListViewTest, MonochromeMovesTheBarInNormalAndReverseVideo) {
     EXPECT_EQ(Attr(4, 4), Colour(2, 0)) << "other writes keep their colours";
   });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
 }
 
 TEST_F(ListViewTest, AltF1TogglesTheKeyLines) {
@@ -245,7 +245,7 @@ TEST_F(ListViewTest, AltF1TogglesTheKeyLines) {
   Press(keys::kRight);  // and so does a key that draws nothing
   Then([this] { EXPECT_EQ(StatusLine(), kSecondKeyLine); });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
 }
 
 TEST_F(ListViewTest, DeleteMovesTheLaterRecordsUp) {
@@ -294,7 +294,7 @@ TEST_F(ListViewTest, DeleteMovesTheLaterRecordsUp) {
       EXPECT_EQ(StatusLine(), kFirstKeyLine);
     });
     Esc();
-    CreditorListView();
+    CreditorListView(ThePlan());
     EXPECT_TRUE(machine.ScriptDone());
   }
 }
@@ -303,7 +303,7 @@ TEST_F(ListViewTest, DeletingTheOnlyRecordClosesTheView) {
   AddCreditors(1);
   const std::string before = PageAboveStatusLine();
   Press(keys::kF9);
-  CreditorListView();
+  CreditorListView(ThePlan());
   EXPECT_EQ(ThePlan().CreditorCount, 0);
   EXPECT_TRUE(ThePlan().Creditors[1].CreditorName.Empty());
   EXPECT_EQ(ThePlan().Creditors[1].Balance, 0);
@@ -312,7 +312,7 @@ TEST_F(ListViewTest, DeletingTheOnlyRecordClosesTheView) {
 
   Then([this] { EXPECT_EQ(TextAt(13, 5, 10), "There are "); });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
   EXPECT_TRUE(machine.ScriptDone());
 }
 
@@ -322,7 +322,7 @@ TEST_F(ListViewTest, DeletingAfterAKeyLineToggleKeepsThatLine) {
   Press(keys::kF9);
   Then([this] { EXPECT_EQ(StatusLine(), kSecondKeyLine); });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_P(ListViewSoakTest, RandomKeysInTheViewKeepThePlanSound) {
   random_keys::KeyFeeder feeder(machine, GetParam(), kKeysPerSeed);
   for (int visit = 1; !feeder.RandomKeysUsed(); ++visit) {
     if (ThePlan().CreditorCount == 0) SoundPlan(3);  // every record was deleted
-    CreditorListView();
+    CreditorListView(ThePlan());
     ASSERT_TRUE(PlanSoundAfterUpdates(ThePlan())) << "visit " << visit;
     ExpectScreenRestored(before, visit);
   }
@@ -73,7 +73,7 @@ TEST_P(ListViewSoakTest, RandomKeysInTheUpdateFormChangeOnlyItsRecord) {
   for (int visit = 1; !feeder.RandomKeysUsed(); ++visit) {
     const int record = (visit - 1) % ThePlan().CreditorCount + 1;
     const Plan plan_before = ThePlan();
-    RecordUpdateForm(record);
+    RecordUpdateForm(ThePlan(), record);
     ASSERT_TRUE(PlanSoundAfterUpdates(ThePlan())) << "visit " << visit;
     for (int row = 1; row <= kMaxCreditors; ++row) {
       if (row == record) continue;

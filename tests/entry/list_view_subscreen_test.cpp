@@ -78,7 +78,7 @@ TEST_F(ListViewTest, SubScreensChangeThePlanAndTheViewShowsIt) {
       EXPECT_EQ(TextAt(40, 12, 2), "\xB3\xB3") << "the table is still there";
     });
     Script("<Esc>");
-    CreditorListView();
+    CreditorListView(ThePlan());
     EXPECT_TRUE(machine.ScriptDone());
   }
 }

@@ -6,11 +6,9 @@
 #include <random>
 #include <string>
 
-#include "payoff_screens/strategy_chooser.h"
-#include "entry/creditor_entry_form.h"
 #include "entry/entry_screen_fixture.h"
-#include "entry/settings_screens.h"
 #include "shell/frame.h"
+#include "support/menu_screens.h"
 #include "support/plan_invariants.h"
 #include "support/random_keys.h"
 
@@ -22,9 +20,11 @@ struct PlanScreen {
 };
 
 const PlanScreen kScreens[] = {
-    {"creditor entry form", CreditorEntryForm}, {"start month", StartMonthScreen},
-    {"liquidation plan", PlanChooser},          {"pledge money", PledgeMoneyScreen},
-    {"strategy chooser", ChooseStrategy},
+    {"creditor entry form", menu_screens::EntryForm},
+    {"start month", menu_screens::StartMonth},
+    {"liquidation plan", menu_screens::LiquidationPlan},
+    {"pledge money", menu_screens::PledgeMoney},
+    {"strategy chooser", menu_screens::Strategy},
 };
 constexpr int kScreenCount = sizeof kScreens / sizeof kScreens[0];
 
@@ -68,7 +68,7 @@ TEST_F(PlanScreensSoakTest, RandomKeysKeepThePlanAndTheScreenWhole) {
   int most_creditors = 0;
   for (uint32_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    ResetPlan();
+    ResetPlan(ThePlan());
     most_creditors = std::max(most_creditors, Soak(seed, 5000, 6));
   }
   EXPECT_GT(most_creditors, 0) << "the keys never got a creditor stored: the soak is too weak";
@@ -78,7 +78,7 @@ TEST_F(PlanScreensSoakTest, RandomKeysNearTheThirtyCreditorLimit) {
   int most_creditors = 0;
   for (uint32_t seed = 11; seed <= 13; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    ResetPlan();
+    ResetPlan(ThePlan());
     FillCreditors(27);
     most_creditors = std::max(most_creditors, Soak(seed, 4000, 12));
   }

@@ -53,7 +53,7 @@ TEST_F(SettingsScreensTest, MonthGridLayout) {
     ExpectPrompt("Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
   });
   Esc();
-  StartMonthScreen();
+  StartMonthScreen(ThePlan());
 }
 
 TEST_F(SettingsScreensTest, MonthGridMoves) {
@@ -75,7 +75,7 @@ TEST_F(SettingsScreensTest, MonthGridMoves) {
     Script(c.keys);
     Then([&] { EXPECT_EQ(HighlightedMonth(), c.highlighted) << Screen(); });
     Script("<Enter>");
-    StartMonthScreen();
+    StartMonthScreen(ThePlan());
     EXPECT_EQ(ThePlan().StartMonth, c.highlighted) << "Enter stores the highlighted month";
   }
 }
@@ -88,13 +88,13 @@ TEST_F(SettingsScreensTest, MonthGridEscF2AndTheScreenUnder) {
   Script("<Left><Left><Left><F2>");
   Then([this] { EXPECT_EQ(HighlightedMonth(), 10); });
   Script("<Up><Esc>");
-  StartMonthScreen();
+  StartMonthScreen(ThePlan());
   EXPECT_EQ(ThePlan().StartMonth, 10);
   for (int row = 1; row <= 23; ++row) EXPECT_EQ(Row(row), before.substr((row - 1) * 160, 80));
   EXPECT_EQ(StatusLine(), std::string(75, ' '));
 
   Script("<Down><Right><Right><Right><Enter>");  // October -> February -> May
-  StartMonthScreen();
+  StartMonthScreen(ThePlan());
   EXPECT_EQ(ThePlan().StartMonth, 5);
 }
 
@@ -124,7 +124,7 @@ TEST_F(SettingsScreensTest, PlanChooserLayoutAndToggles) {
     EXPECT_EQ(TextAt(10, 13, 33), "Pledge Money Used Immediately    ");
   });
   Script("<Right><Esc>");
-  PlanChooser();
+  PlanChooser(ThePlan());
   EXPECT_EQ(ThePlan().LiquidationPlan, 1) << "Esc keeps the stored plan";
   EXPECT_EQ(StatusLine(), std::string(75, ' '));
 
@@ -138,7 +138,7 @@ TEST_F(SettingsScreensTest, PlanChooserLayoutAndToggles) {
     SCOPED_TRACE(c.keys);
     ThePlan().LiquidationPlan = static_cast<uint8_t>(c.start);
     Script(c.keys);
-    PlanChooser();
+    PlanChooser(ThePlan());
     EXPECT_EQ(ThePlan().LiquidationPlan, c.stored);
   }
 }
@@ -156,7 +156,7 @@ TEST_F(SettingsScreensTest, PledgeMoneyLayout) {
     ExpectPrompt("Input a number    <Enter> Accept   <Esc> No Change    <F2> Whoops");
   });
   Script("<Esc>");
-  PledgeMoneyScreen();
+  PledgeMoneyScreen(ThePlan());
   uint8_t start = 0, end = 0;
   machine.CursorShape(start, end);
   EXPECT_EQ(start, 0x20);
@@ -197,7 +197,7 @@ TEST_F(SettingsScreensTest, PledgeMoneyChecksAndEndings) {
       });
       Script("<Esc>");
     }
-    PledgeMoneyScreen();
+    PledgeMoneyScreen(ThePlan());
     EXPECT_DOUBLE_EQ(ThePlan().PledgeMoney, c.stored);
     EXPECT_TRUE(PlanInvariantsHold(ThePlan()));
     EXPECT_TRUE(machine.ScriptDone());

@@ -124,7 +124,7 @@ TEST_F(UpdateFormTest, OpensWithTheStoredValues) {
     EXPECT_EQ(Attr(8, 24), Colour(7, 0));
   });
   Esc();
-  RecordUpdateForm(2);
+  RecordUpdateForm(ThePlan(), 2);
   EXPECT_EQ(Page().substr(0, 23 * 160), before) << Screen();
   EXPECT_EQ(StatusLine(), std::string(75, ' '));
   uint8_t start = 0, end = 0;
@@ -141,7 +141,7 @@ TEST_F(UpdateFormTest, AValueWiderThanItsFieldShowsAsAsterisks) {
     EXPECT_EQ(TextAt(52, 13, 14), std::string(12, '*') + " \xB3") << Screen();
   });
   Esc();
-  RecordUpdateForm(2);
+  RecordUpdateForm(ThePlan(), 2);
 }
 
 TEST_F(UpdateFormTest, ExitKeysMoveBetweenTheFieldsWithWrap) {
@@ -174,7 +174,7 @@ TEST_F(UpdateFormTest, ExitKeysMoveBetweenTheFieldsWithWrap) {
       EXPECT_EQ(CentredStatus(kStatusLines[c.row - kNameRow]), kStatusLines[c.row - kNameRow]);
     });
     Esc();
-    RecordUpdateForm(2);
+    RecordUpdateForm(ThePlan(), 2);
     ExpectStored(2, {Padded("ABC"), 18, 1000, 15});
     EXPECT_EQ(AlertCount(), 0);
     EXPECT_TRUE(machine.ScriptDone());
@@ -215,7 +215,7 @@ TEST_F(UpdateFormTest, F7KeepsAndEscUndoesTheVisit) {
     SCOPED_TRACE(c.name);
     Store(2, {Padded(c.stored_name), 18, 1000, 15});
     Script(c.keys);
-    RecordUpdateForm(2);
+    RecordUpdateForm(ThePlan(), 2);
     ExpectStored(2, c.expected);
     ExpectStored(1, {Padded("FIRST"), 10, 500, 20});
     ExpectStored(3, {Padded("THIRD"), 5, 300, 10});
@@ -284,7 +284,7 @@ TEST_F(UpdateFormTest, EveryFailingCheckShowsItsBoxAndTheFieldStartsAgain) {
                 c.shown_again + " ");
     });
     Esc();
-    RecordUpdateForm(2);
+    RecordUpdateForm(ThePlan(), 2);
     ExpectStored(2, c.stored);
     EXPECT_EQ(AlertCount() - alerts_before, static_cast<int>(c.boxes.size()));
     EXPECT_TRUE(machine.ScriptDone());
@@ -309,7 +309,7 @@ TEST_F(UpdateFormTest, AcceptedValuesFeedTheLaterChecks) {
   ExpectBox(" Payment must be greater than or equal to $0.30     Press <Esc> ");
   Replace("0.3");
   Press(keys::kF7);
-  RecordUpdateForm(2);
+  RecordUpdateForm(ThePlan(), 2);
   ExpectStored(2, {Padded("ABC"), 18, 20, 0.3});
   EXPECT_TRUE(machine.ScriptDone());
 }
@@ -347,7 +347,7 @@ TEST_F(UpdateFormTest, F7ChecksThePaymentAgainAfterTheRateOrBalanceChanged) {
       EXPECT_EQ(CentredStatus(kStatusLines[3]), kStatusLines[3]);
     });
     Script(c.then);
-    RecordUpdateForm(2);
+    RecordUpdateForm(ThePlan(), 2);
     ExpectStored(2, c.expected);
     EXPECT_EQ(AlertCount() - alerts_before, 1);
     EXPECT_TRUE(machine.ScriptDone());
@@ -357,7 +357,7 @@ TEST_F(UpdateFormTest, F7ChecksThePaymentAgainAfterTheRateOrBalanceChanged) {
 TEST_F(UpdateFormTest, RecordOutsideTheTableIsRefused) {
   const std::string before = Page();
   for (int record : {0, 4, 31, -1}) {
-    RecordUpdateForm(record);
+    RecordUpdateForm(ThePlan(), record);
     EXPECT_EQ(Page(), before) << record;
   }
 }

@@ -57,7 +57,7 @@ class FileOptionsTest : public HeadlessTest {
     return plan;
   }
   void Run() {
-    FileOptions();
+    FileOptions(ThePlan());
     EXPECT_TRUE(machine.ScriptDone()) << "File Options ended before its keys were used";
   }
 

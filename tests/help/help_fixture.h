@@ -24,7 +24,7 @@ class HelpTest : public HeadlessTest {
     ResetHelpState();
     HelpModuleStartup();
     tui::SetFieldHelp(ShowFieldHelp);
-    ResetPlan();
+    ResetPlan(ThePlan());
     DrawProgramFrame(1);
     // The clock and the lock indicators as the first key wait draws them, so that a screen
     // taken now compares with one taken after a help page.
@@ -33,7 +33,7 @@ class HelpTest : public HeadlessTest {
   ~HelpTest() override {
     tui::SetFieldHelp(nullptr);
     ResetHelpState();
-    ResetPlan();
+    ResetPlan(ThePlan());
   }
 
   void Script(std::string_view keys) {

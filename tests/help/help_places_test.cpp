@@ -4,20 +4,15 @@
 
 #include <string>
 
-#include "payoff_screens/results_screen.h"
-#include "payoff_screens/strategy_chooser.h"
-#include "entry/creditor_entry_form.h"
-#include "entry/creditor_list_view.h"
 #include "entry/record_update_form.h"
-#include "entry/settings_screens.h"
-#include "files/file_options.h"
 #include "help_fixture.h"
 #include "reports/report_sink.h"
 #include "shell/main_menu.h"
+#include "support/menu_screens.h"
 
 namespace {
 
-void UpdateFirstRecord() { RecordUpdateForm(1); }
+void UpdateFirstRecord() { RecordUpdateForm(ThePlan(), 1); }
 
 struct Place {
   const char* where;
@@ -51,35 +46,35 @@ class HelpPlacesTest : public HelpTest {
 TEST_F(HelpPlacesTest, F1OpensTheTopicOfItsPlaceAndTheScreenCarriesOn) {
   const Place places[] = {
       {"main menu", MainMenu, "", "9", " Help - Overview ", 1, "    Thornquillet helps", 1},
-      {"start month grid", StartMonthScreen, "", "<Esc>", " Help - Start Month ", 1,
+      {"start month grid", menu_screens::StartMonth, "", "<Esc>", " Help - Start Month ", 1,
        "    The Start Month is", 1},
-      {"plan chooser", PlanChooser, "", "<Esc>", " Help - Debt Liquidation Plan ", 1,
-       " Plan1:  Starts", 1},
-      {"pledge money field", PledgeMoneyScreen, "", "<Esc>", " Help - Pledge Money ", 1,
+      {"plan chooser", menu_screens::LiquidationPlan, "", "<Esc>",
+       " Help - Debt Liquidation Plan ", 1, " Plan1:  Starts", 1},
+      {"pledge money field", menu_screens::PledgeMoney, "", "<Esc>", " Help - Pledge Money ", 1,
        "    Pledge Money is the extra", 2},
-      {"name field of the entry form", CreditorEntryForm, "", "<Esc>", " Help - Creditor Name ",
-       1, "    You may enter up to 30 creditors.", 2},
-      {"rate field of the entry form", CreditorEntryForm, "VISA<Enter>", "<Esc>",
+      {"name field of the entry form", menu_screens::EntryForm, "", "<Esc>",
+       " Help - Creditor Name ", 1, "    You may enter up to 30 creditors.", 2},
+      {"rate field of the entry form", menu_screens::EntryForm, "VISA<Enter>", "<Esc>",
        " Help - Annual Percentage Rate ", 1, "    You may enter up to 30 Annual", 2},
-      {"balance field of the entry form", CreditorEntryForm, "VISA<Enter>12<Enter>", "<Esc>",
+      {"balance field of the entry form", menu_screens::EntryForm, "VISA<Enter>12<Enter>", "<Esc>",
        " Help - Starting Balance ", 1, "    You may enter up to 30 Starting", 2},
-      {"payment field of the entry form", CreditorEntryForm, "VISA<Enter>12<Enter>900<Enter>",
+      {"payment field of the entry form", menu_screens::EntryForm, "VISA<Enter>12<Enter>900<Enter>",
        "<Esc>", " Help - Minimum Monthly Payment ", 1, "    You may enter up to 30 Minimum", 2},
-      {"creditor list", CreditorListView, "", "<Esc>", " Help - View / Update ", 1,
+      {"creditor list", menu_screens::ListView, "", "<Esc>", " Help - View / Update ", 1,
        "       Update   Select a record", 1},
       {"name field of the update form", UpdateFirstRecord, "", "<Esc>",
        " Help - Update Record ", 0, "    Update the highlighted field", 1},
       {"balance field of the update form", UpdateFirstRecord, "<Tab><Tab>", "<Esc>",
        " Help - Update Record ", 0, "    Update the highlighted field", 1},
-      {"results screen", ShowResults, "", "<Esc>", " Help - Printing Reports ", 1,
+      {"results screen", menu_screens::ResultsScreen, "", "<Esc>", " Help - Printing Reports ", 1,
        "Thornquillet provides you", 1},
-      {"report viewer", ShowResults, "<F8>", "<Esc><Esc>", " Help - View Reports ", 1,
-       " Arrow Keys    Scrolls", 1},
-      {"file options", FileOptions, "", "<Esc>", " Help - File Options ", 0,
+      {"report viewer", menu_screens::ResultsScreen, "<F8>", "<Esc><Esc>",
+       " Help - View Reports ", 1, " Arrow Keys    Scrolls", 1},
+      {"file options", menu_screens::Files, "", "<Esc>", " Help - File Options ", 0,
        "    Select the option you want", 1},
-      {"save name field", FileOptions, "S", "<Esc>", " Help - Save File Name ", 1,
+      {"save name field", menu_screens::Files, "S", "<Esc>", " Help - Save File Name ", 1,
        "    The name of the current file", 2},
-      {"strategy chooser", ChooseStrategy, "", "<Esc>", " Help - Payoff Strategy", 1,
+      {"strategy chooser", menu_screens::Strategy, "", "<Esc>", " Help - Payoff Strategy", 1,
        "Thornquillet allows you", 1},
   };
   for (const Place& place : places) {

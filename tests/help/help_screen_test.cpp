@@ -236,7 +236,7 @@ TEST_F(HelpScreenTest, ClosingOverTheCreditorListGivesItBackCellForCell) {
     EXPECT_EQ(machine.Cursor().start_line, cursor_before.start_line);
   });
   Esc();
-  CreditorListView();
+  CreditorListView(ThePlan());
   EXPECT_TRUE(machine.ScriptDone());
 }
 

@@ -65,7 +65,7 @@ TEST_F(ResultsScreenTest, ShowsBothProfilesAndTheSavingsInPlace) {
     EXPECT_EQ(Attr(5, 24), Colour(7, 0));
   });
   Esc();
-  ShowResults();
+  ShowResults(ThePlan(), TheResults());
   EXPECT_EQ(RowOrder(ThePlan()), "B,A") << "the table keeps its priority order";
 }
 
@@ -98,7 +98,7 @@ TEST_F(ResultsScreenTest, UndeterminedProfiles) {
       EXPECT_NE(Figure(13), kUndetermined);
     });
     Esc();
-    ShowResults();
+    ShowResults(ThePlan(), TheResults());
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(ResultsScreenTest, ExtremePlansShowTheirVerdictWithEveryFigureInItsField)
               key_script::Parse("<Tab><F6>99.99<F7><Esc><F6>90<F7>")) {
            machine.Key(key);
          }
-         RecordUpdateForm(1);
+         RecordUpdateForm(ThePlan(), 1);
        },
        {"     1,000.00", "    10,723.38", "    11,723.38", "       301   ", "     1,000.00",
         "     1,926.24", "     2,926.24", "        33   ", "     8,797.14"}},
@@ -150,7 +150,7 @@ TEST_F(ResultsScreenTest, ExtremePlansShowTheirVerdictWithEveryFigureInItsField)
       }
     });
     Esc();
-    ShowResults();
+    ShowResults(ThePlan(), TheResults());
   }
 }
 
@@ -242,7 +242,7 @@ TEST_F(ResultsScreenTest, OnlyEscEndsTheScreenAndItRestoresWhatWasUnder) {
     });
   }
   Esc();
-  ShowResults();
+  ShowResults(ThePlan(), TheResults());
   EXPECT_TRUE(machine.ScriptDone());
   EXPECT_EQ(ScreenOutsideStatusLine(), before) << Screen();
   EXPECT_EQ(TextAt(4, 24, 75), std::string(75, ' '));
@@ -261,7 +261,7 @@ TEST_F(ResultsScreenTest, AnEmptyTableShowsTheNoticeAndComputesNothing) {
     EXPECT_EQ(machine.ToneFrequencies(), (std::vector<int>{777, 777, 777}));
   });
   machine.Key(platform::KeyOfCharacter('q'));  // any key
-  ShowResults();
+  ShowResults(ThePlan(), TheResults());
   EXPECT_EQ(ScreenOutsideStatusLine(), before) << Screen();
   EXPECT_EQ(TheResults().Totals.NormalPaid, 42);
 }

@@ -55,7 +55,7 @@ TEST_F(StrategyChooserTest, LayoutAtStartUp) {
   });
   ExpectBar(1);
   Esc();
-  ChooseStrategy();
+  ChooseStrategy(ThePlan());
   EXPECT_EQ(ThePlan().PayoffStrategy, kHighestRate);
   for (int row = 1; row <= 23; ++row) EXPECT_EQ(Row(row), before.substr((row - 1) * 160, 80));
   EXPECT_EQ(StatusLine(), std::string(75, ' '));
@@ -85,7 +85,7 @@ TEST_F(StrategyChooserTest, MovesWrapsAndEndings) {
     Script(c.keys);
     ExpectBar(c.bar);
     Script(c.ending);
-    ChooseStrategy();
+    ChooseStrategy(ThePlan());
     EXPECT_EQ(ThePlan().PayoffStrategy, c.result);
     EXPECT_TRUE(machine.ScriptDone());
   }
@@ -94,10 +94,10 @@ TEST_F(StrategyChooserTest, MovesWrapsAndEndings) {
 TEST_F(StrategyChooserTest, EscThenReopenHighlightsTheOldLine) {
   ThePlan().PayoffStrategy = kQuickElimination;
   Script("<Down><Esc>");
-  ChooseStrategy();
+  ChooseStrategy(ThePlan());
   ExpectBar(3);
   Esc();
-  ChooseStrategy();
+  ChooseStrategy(ThePlan());
   EXPECT_EQ(ThePlan().PayoffStrategy, kQuickElimination);
 }
 

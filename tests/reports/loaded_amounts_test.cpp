@@ -39,8 +39,7 @@ TEST_F(LoadedAmountTest, LookAsTypedOnEveryScreenAndReport) {
     plan = Plan();
     AddCreditor("Loaded", 18, loaded, 0.01);
 
-    ThePlan() = plan;  // the list view draws the program's own plan
-    DrawRecords(ListViewState());
+    DrawRecords(plan, ListViewState());
     EXPECT_EQ(machine.TextAt(23, 8, 8), a.list_view) << what;
 
     ProfileTotals totals;

@@ -1,6 +1,5 @@
 // The reports are functions of the plan and results they are handed: two plans held side by
-// side print one after the other, each exactly as it prints alone, and neither reaches the
-// program's own plan.
+// side print one after the other, each exactly as it prints alone.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -89,8 +88,6 @@ TEST_F(TwoPlansTest, EachPlansReportsAreItsOwnWhateverWasPrintedBefore) {
   EXPECT_EQ(PrintPlans({1, 2}), first_alone + second_alone);
   EXPECT_EQ(PrintPlans({2, 1}), second_alone + first_alone);
   EXPECT_NE(first_alone, second_alone);
-
-  EXPECT_EQ(ThePlan().CreditorCount, 0) << "the program's own plan was never looked at";
 }
 
 }  // namespace

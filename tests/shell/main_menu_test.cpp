@@ -189,7 +189,7 @@ TEST_F(MainMenuTest, ResetPlanStartsInTheMonthAfterToday) {
     ThePlan().Creditors[2].CreditorName = "OLD";
     ThePlan().CurrentFileName = "budget";
     ThePlan().PayoffStrategy = kQuickElimination;
-    ResetPlan();
+    ResetPlan(ThePlan());
     EXPECT_EQ(ThePlan().StartMonth, c.start);
     EXPECT_EQ(ThePlan().CreditorCount, 0);
     EXPECT_TRUE(ThePlan().Creditors[2].CreditorName.Empty());
@@ -202,7 +202,7 @@ TEST_F(MainMenuTest, ResetPlanStartsInTheMonthAfterToday) {
 
 TEST_F(MainMenuTest, ShowFileNameUpperCasesInPlace) {
   ThePlan().CurrentFileName = "budget";
-  ShowFileName();
+  ShowFileName(ThePlan());
   EXPECT_EQ(ThePlan().CurrentFileName.View(), "BUDGET");
   EXPECT_EQ(TextAt(11, 2, 8), "BUDGET  ");
 }

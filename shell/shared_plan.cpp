@@ -1,4 +1,4 @@
-#include "plan/plan.h"
+#include "shell/shared_plan.h"
 
 Plan& ThePlan() {
   static Plan plan;
