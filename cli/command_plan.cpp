@@ -3,6 +3,7 @@
 #include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
 #include "files/plan_file.h"
+#include "platform/file_problem.h"
 #include "platform/platform.h"
 
 namespace {
@@ -29,12 +30,12 @@ std::string FileToOpen(const std::string& file_name) {
 bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& overrides, Plan& plan,
                      std::string& error) {
   const std::string path = FileToOpen(file_name);
-  switch (LoadPlanFile(path, plan)) {
+  int reason = platform::kIoOk;
+  switch (LoadPlanFile(path, plan, &reason)) {
     case LoadResult::kLoaded:
       break;
     case LoadResult::kNotOpened:
-      error = file_name +
-              (platform::TheFiles().FileExists(path) ? ": cannot be opened" : ": no such file");
+      error = platform::FileProblemText(file_name, reason);
       return false;
     case LoadResult::kNotPlanFile:
       error = file_name + ": not a valid TQL data file";

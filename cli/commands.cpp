@@ -17,6 +17,9 @@
 #include "cli/terminal_chart.h"
 #include "cli/usage.h"
 #include "platform/batch_backend.h"
+#include "platform/command_signals.h"
+#include "platform/file_problem.h"
+#include "platform/file_replace.h"
 #include "reports/report_date.h"
 #include "reports/report_selection.h"
 
@@ -52,36 +55,25 @@ int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, 
 int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
   const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan, line.baseline);
   out << (line.csv ? ComparisonCsv(outcomes, CalendarOf(plan))
-                   : ComparisonTable(line.plan_file, plan, CalendarOf(plan), outcomes));
+                   : ComparisonTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
+                                     outcomes));
   return kExitDone;
 }
 
 int Goal(const CommandLine& line, const Plan& plan, std::ostream& out) {
   const std::vector<StrategyGoal> goals = GoalsFor(plan, line.goal_months, line.all_strategies);
   out << (line.csv ? GoalCsv(CalendarOf(plan), goals)
-                   : GoalTable(line.plan_file, plan, line.goal_months, CalendarOf(plan), goals));
+                   : GoalTable(platform::ShownName(line.plan_file), plan, line.goal_months,
+                               CalendarOf(plan), goals));
   return kExitDone;
 }
 
 int Payoff(const CommandLine& line, const Plan& plan, std::ostream& out) {
   const std::vector<CreditorPayoff> payoffs = PayoffsOf(plan, line.baseline);
   out << (line.csv ? PayoffCsv(CalendarOf(plan), payoffs)
-                   : PayoffTable(line.plan_file, plan, CalendarOf(plan), payoffs));
+                   : PayoffTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
+                                 payoffs));
   return kExitDone;
-}
-
-// Writes the whole text to a new file of that name; a file that could not be written whole
-// is removed again rather than left half-written.
-bool WriteWholeFile(const std::string& name, const std::string& text) {
-  platform::Files& files = platform::TheFiles();
-  int handle = 0;
-  if (files.CreateFile(name, handle) != platform::kIoOk) return false;
-  const int written =
-      files.WriteFile(handle, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  const int closed = files.CloseFile(handle);
-  if (written == platform::kIoOk && closed == platform::kIoOk) return true;
-  files.DeleteFile(name);
-  return false;
 }
 
 int Chart(const CommandLine& line, const Plan& loaded, bool colour, std::ostream& out,
@@ -93,8 +85,10 @@ int Chart(const CommandLine& line, const Plan& loaded, bool colour, std::ostream
   if (line.csv) {
     out << ChartCsv(picture);
   } else if (!line.svg_file.empty()) {
-    if (!WriteWholeFile(line.svg_file, SvgChart(picture))) {
-      err << kProgramName << line.svg_file << ": cannot be written\n";
+    const platform::FileReplaceResult written =
+        platform::ReplaceFile(line.svg_file, SvgChart(picture));
+    if (!written.Replaced()) {
+      err << kProgramName << platform::FileProblemText(line.svg_file, written.io_result) << '\n';
       return kExitFailed;
     }
   } else {
@@ -109,8 +103,10 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
                bool colour) {
   CommandLine line;
   std::string error;
+  // Words from the command line are shown with their control characters escaped: a file
+  // name must not be able to clear or reprogram the user's terminal.
   if (!ParseCommandLine(arguments, line, error)) {
-    err << kProgramName << error << '\n';
+    err << kProgramName << platform::ShownName(error) << '\n';
     return kExitWrongUsage;
   }
   if (line.command == Command::kHelp) {
@@ -123,7 +119,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
   }
   Plan plan;
   if (!LoadCommandPlan(line.plan_file, line.overrides, plan, error)) {
-    err << kProgramName << error << '\n';
+    err << kProgramName << platform::ShownName(error) << '\n';
     return kExitFailed;
   }
   switch (line.command) {
@@ -141,6 +137,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
 }
 
 int RunCommandLineProgram(int argc, char** argv) {
+  platform::IgnoreFileSizeLimitSignal();
   platform::BatchBackend machine;
   platform::Install(&machine);
   const int exit_code = RunCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,

@@ -1,5 +1,7 @@
 // Comma-separated values as spreadsheets read them (RFC 4180): a field holding a comma, a
-// quote or a line break is quoted, its quotes doubled; lines end in CR LF.
+// quote or a line break is quoted, its quotes doubled; lines end in CR LF. A text that a
+// spreadsheet would run as a formula (a creditor named "=HYPERLINK(...)") gets an apostrophe
+// before it; numbers, signed ones too, stay numbers.
 #pragma once
 
 #include <string>

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/platform.h"
 
@@ -17,13 +19,16 @@ namespace {
 int IoResultOfErrno(int error) {
   switch (error) {
     case ENOENT: return kIoFileNotFound;
+    case ENOTDIR: return kIoPathNotFound;
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return kIoDiskFull;
+    case EDQUOT: return kIoDiskFull;
+    case EFBIG: return kIoFileTooLarge;
     case EACCES:
-    case EPERM:
-    case EROFS: return kIoAccessDenied;
+    case EPERM: return kIoAccessDenied;
+    case EROFS: return kIoReadOnlyDisk;
     case EISDIR: return kIoIsDirectory;
+    case ELOOP: return kIoLinkLoop;
+    case ENAMETOOLONG: return kIoNameTooLong;
     default: return kIoReadError;
   }
 }
@@ -34,6 +39,24 @@ constexpr int kMostLinksFollowed = 40;  // as the system itself gives up on a lo
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The part after the last slash.
+std::string BaseOf(const std::string& path) { return path.substr(DirectoryOf(path).size()); }
+
+// Room for the dot and the six random letters within the longest name a folder holds.
+constexpr std::size_t kLongestTemporaryBase = 240;
+
+// A link of the process file system (/dev/stdout leads to /proc/self/fd/1) names an open file,
+// a pipe or a terminal, not a place in a folder: what it reads as a path may be gone, renamed or
+// shared with a shell that appends to it, so nothing is ever put in its place.
+bool OpenFileLink(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+  const std::string folder = DirectoryOf(path).empty() ? "." : DirectoryOf(path);
+  char real_folder[PATH_MAX];
+  return ::realpath(folder.c_str(), real_folder) != nullptr &&
+         std::string(real_folder).rfind("/proc/", 0) == 0;
 }
 
 bool OrdinaryFile(const std::string& name, struct stat& info) {
@@ -66,6 +89,7 @@ int DiskFiles::OpenFile(const std::string& name, int& handle) {
 std::string DiskFiles::LinkTarget(const std::string& name) {
   std::string path = name;
   for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+    if (OpenFileLink(path)) break;
     char target[4096];
     const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
     if (length <= 0) break;  // not a link (or unreadable): this is the file
@@ -75,21 +99,47 @@ std::string DiskFiles::LinkTarget(const std::string& name) {
   return path;
 }
 
-int DiskFiles::CreateFileLike(const std::string& name, const std::string& model, int& handle) {
+int DiskFiles::KindOf(const std::string& name, FileKind& kind) {
+  kind = FileKind::kNone;
+  if (OpenFileLink(name)) {
+    kind = FileKind::kOther;
+    return kIoOk;
+  }
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0) return errno == ENOENT ? kIoOk : IoResultOfErrno(errno);
+  kind = S_ISREG(info.st_mode)   ? FileKind::kOrdinary
+         : S_ISDIR(info.st_mode) ? FileKind::kDirectory
+                                 : FileKind::kOther;
+  return kIoOk;
+}
+
+int DiskFiles::CreateTemporaryBeside(const std::string& target, std::string& temporary,
+                                     int& handle) {
+  // Hidden, so the picker never offers it; in the target's own folder, so the rename stays on
+  // one file system; random letters made and claimed exclusively by mkostemp, so that two
+  // programs saving the same name at once never share one.
+  std::string pattern =
+      DirectoryOf(target) + "." + BaseOf(target).substr(0, kLongestTemporaryBase) + ".XXXXXX";
+  handle = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (handle < 0) return errno == ENOENT ? kIoPathNotFound : IoResultOfErrno(errno);
+  temporary = pattern;
+  return kIoOk;
+}
+
+void DiskFiles::TakePermissionsOf(int handle, const std::string& model) {
   struct stat original {};
-  if (!OrdinaryFile(model, original)) return CreateFile(name, handle);
-  // Born private, so that no one can open a copy of a private plan before its bits are set.
-  const mode_t umask_before = ::umask(077);
-  const int result = CreateFile(name, handle);
-  ::umask(umask_before);
-  if (result != kIoOk) return result;
+  if (!OrdinaryFile(model, original)) {
+    const mode_t umask_now = ::umask(0);
+    ::umask(umask_now);
+    ::fchmod(handle, 0666 & ~umask_now);
+    return;
+  }
   // Owner first: a change of owner may clear the set-user and set-group bits set after it.
   [[maybe_unused]] const int owned = ::fchown(handle, original.st_uid, original.st_gid);
   if (owned != 0) {
     [[maybe_unused]] const int grouped = ::fchown(handle, static_cast<uid_t>(-1), original.st_gid);
   }
   ::fchmod(handle, original.st_mode & 07777);
-  return kIoOk;
 }
 
 int DiskFiles::LinkCount(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "platform/ascii_keys.h"
 
@@ -165,7 +166,15 @@ void HeadlessBackend::FailFileCall(FileCall call, int io_result) {
   file_call_faults_[static_cast<int>(call)] = io_result;
 }
 
-int HeadlessBackend::Fault(FileCall call) const {
+void HeadlessBackend::BeforeFileCall(FileCall call, std::function<void()> action) {
+  before_file_calls_[static_cast<int>(call)] = std::move(action);
+}
+
+int HeadlessBackend::Fault(FileCall call) {
+  // Taken out first, so that the action's own file calls do not run it again.
+  if (std::function<void()> action = std::exchange(before_file_calls_[static_cast<int>(call)], {})) {
+    action();
+  }
   return file_call_faults_[static_cast<int>(call)];
 }
 
@@ -173,6 +182,13 @@ int HeadlessBackend::CreateFile(const std::string& name, int& handle) {
   handle = -1;
   const int fault = Fault(FileCall::kCreate);
   return fault != kIoOk ? fault : DiskFiles::CreateFile(name, handle);
+}
+
+int HeadlessBackend::CreateTemporaryBeside(const std::string& target, std::string& temporary,
+                                           int& handle) {
+  handle = -1;
+  const int fault = Fault(FileCall::kCreate);
+  return fault != kIoOk ? fault : DiskFiles::CreateTemporaryBeside(target, temporary, handle);
 }
 
 int HeadlessBackend::OpenFile(const std::string& name, int& handle) {

@@ -74,6 +74,9 @@ class HeadlessBackend : public Backend {
   // Every later call of this kind reports `io_result` without touching the disk, except that a
   // failing close still gives the handle back. A failing scan lists nothing.
   void FailFileCall(FileCall call, int io_result);
+  // Runs `action` once, when the program next makes a file call of this kind, just before the
+  // call itself: another writer, a signal or a look at the disk at that very moment.
+  void BeforeFileCall(FileCall call, std::function<void()> action);
 
   // --- the screen ---
   std::string RowText(int row) const;  // 80 characters as stored
@@ -96,6 +99,8 @@ class HeadlessBackend : public Backend {
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override;
   int EndPrintJob() override;
   int CreateFile(const std::string& name, int& handle) override;
+  int CreateTemporaryBeside(const std::string& target, std::string& temporary,
+                            int& handle) override;
   int OpenFile(const std::string& name, int& handle) override;
   int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) override;
   int WriteFile(int handle, const uint8_t* bytes, std::size_t count) override;
@@ -113,7 +118,8 @@ class HeadlessBackend : public Backend {
     bool must_run = false;        // a checkpoint: a test that never reaches it checked nothing
   };
   void RunCheckpoints();
-  int Fault(FileCall call) const;  // the result injected for this kind of call
+  // Runs the action waiting for this kind of call, then gives the result injected for it.
+  int Fault(FileCall call);
   void PassTime(long long milliseconds);  // also wears down a pause at the head of the script
   [[noreturn]] void Exhausted(const char* where);
   void EndTone();
@@ -138,6 +144,7 @@ class HeadlessBackend : public Backend {
   std::size_t file_budget_ = SIZE_MAX;
   int file_fault_ = kIoOk;
   int file_call_faults_[kFileCallKinds] = {};  // by FileCall; kIoOk: the call works
+  std::function<void()> before_file_calls_[kFileCallKinds];  // by FileCall; each runs once
 };
 
 }  // namespace platform

@@ -59,13 +59,21 @@ struct DateTime {
 // Input/output results as the file and printer services report them; 0 is success.
 constexpr int kIoOk = 0;
 constexpr int kIoFileNotFound = 2;
+constexpr int kIoPathNotFound = 3;       // the folder a new file would go in is missing
 constexpr int kIoAccessDenied = 5;
 constexpr int kIoDiskFull = 101;
 constexpr int kIoReadError = 100;
 constexpr int kIoIsDirectory = 102;      // a directory has the name
 constexpr int kIoNotRegularFile = 103;   // a device, pipe or socket has the name
+constexpr int kIoFileTooLarge = 104;     // beyond the file size limit
+constexpr int kIoReadOnlyDisk = 105;     // the file system is mounted read-only
+constexpr int kIoLinkLoop = 106;         // symbolic links that never end in a file
+constexpr int kIoNameTooLong = 107;
 constexpr int kIoDeviceWriteFault = 160;
 constexpr int kIoPrinterOutOfPaper = 159;
+
+// What has a name, once symbolic links are followed.
+enum class FileKind : uint8_t { kNone, kOrdinary, kDirectory, kOther };
 
 // One file FindFirst or FindNext found.
 struct FoundFile {
@@ -159,13 +167,20 @@ class Files {
   // Where the running program's own file is.
   virtual std::string ProgramPath() = 0;
 
-  // What replacing a file in place of another needs. Where a save of `name` must write: the
-  // file at the end of a chain of symbolic links, or the name itself.
+  // What replacing a file needs (see file_replace.h, its one user). Where a replacement of
+  // `name` must write: the file at the end of a chain of symbolic links, or the name itself.
   virtual std::string LinkTarget(const std::string& name) = 0;
-  // Creates `name` like CreateFile, private until it has the permission bits, owner and group
-  // of the ordinary file `model` (owner and group as far as the system allows); when `model`
-  // does not exist, the file is made as CreateFile makes it.
-  virtual int CreateFileLike(const std::string& name, const std::string& model, int& handle) = 0;
+  // What has the name; kNone with kIoOk when nothing has it, another result when the system
+  // cannot tell (a loop of links, a folder that may not be searched).
+  virtual int KindOf(const std::string& name, FileKind& kind) = 0;
+  // Creates a new hidden file beside `target`, exclusively, under a name no other process can
+  // have chosen, returned in `temporary`; only its owner may read or write it.
+  virtual int CreateTemporaryBeside(const std::string& target, std::string& temporary,
+                                    int& handle) = 0;
+  // Gives the open file the permission bits, owner and group of the ordinary file `model`
+  // (owner and group as far as the system allows), or the bits a new file gets under the umask
+  // when there is none.
+  virtual void TakePermissionsOf(int handle, const std::string& model) = 0;
   // How many names the ordinary file has; 0 when there is none.
   virtual int LinkCount(const std::string& name) = 0;
   // Opens the existing file for writing from its start, cut to nothing; its other names see
@@ -192,7 +207,10 @@ class DiskFiles : public Files {
   bool FindFirst(const std::string& pattern, FoundFile& found) override;
   bool FindNext(FoundFile& found) override;
   std::string LinkTarget(const std::string& name) override;
-  int CreateFileLike(const std::string& name, const std::string& model, int& handle) override;
+  int KindOf(const std::string& name, FileKind& kind) override;
+  int CreateTemporaryBeside(const std::string& target, std::string& temporary,
+                            int& handle) override;
+  void TakePermissionsOf(int handle, const std::string& model) override;
   int LinkCount(const std::string& name) override;
   int RewriteFile(const std::string& name, int& handle) override;
 

@@ -1,6 +1,9 @@
 // The command line from arguments to exit code, standard output and standard error.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "cli/command_fixture.h"
 
 namespace command_test {
@@ -68,7 +71,10 @@ TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
       {{"report", "all", "marker.tql"}, 1, "", "planner: marker.tql: not a valid TQL data file\n"},
       {{"chart", "empty.tql"}, 1, "", "planner: empty.tql: the plan has no creditors\n"},
       {{"chart", "--svg", "no-such-directory/payoff.svg", "worked.tql"}, 1, "",
-       "planner: no-such-directory/payoff.svg: cannot be written\n"},
+       "planner: no-such-directory/payoff.svg: no such directory\n"},
+      {{"chart", "--svg", ".", "worked.tql"}, 1, "", "planner: .: a directory has that name\n"},
+      {{"chart", "--svg", "/dev/null", "worked.tql"}, 1, "",
+       "planner: /dev/null is not a regular file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
@@ -86,7 +92,7 @@ TEST_F(CommandRunTest, AFileTheMachineCannotOpenOrReadIsReported) {
   machine.FailFileCall(platform::FileCall::kOpen, platform::kIoAccessDenied);
   const CommandRun run = Run({"compare", "worked.tql"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "planner: worked.tql: cannot be opened\n");
+  EXPECT_EQ(run.err, "planner: worked.tql: permission denied\n");
   EXPECT_EQ(run.out, "");
 }
 
@@ -106,7 +112,7 @@ TEST_F(CommandRunTest, APictureThatCannotBeWrittenWholeLeavesNoFileBehind) {
   machine.FailFileWritesAfter(100, platform::kIoDiskFull);
   const CommandRun run = Run({"chart", "--svg", "payoff.svg", "worked.tql"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "planner: payoff.svg: cannot be written\n");
+  EXPECT_EQ(run.err, "planner: payoff.svg: no space left on device\n");
   EXPECT_EQ(TemporaryDirectory::Names(),
             (std::vector<std::string>{"empty.tql", "marker.tql", "short.tql", "worked.tql"}));
 }
@@ -119,6 +125,22 @@ TEST_F(CommandRunTest, APictureGoesToItsFileAndNothingToStandardOutput) {
   const std::vector<uint8_t> svg = TemporaryDirectory::ReadBytes("payoff.svg");
   EXPECT_EQ(std::string(svg.begin(), svg.begin() + 38),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+}
+
+// A name or word from the command line never reaches the terminal with its control characters:
+// "\e[2J" would clear the screen, "\e]0;..." retitle the window.
+TEST_F(CommandRunTest, ControlCharactersFromTheCommandLineAreShownEscaped) {
+  const std::string clear = "\x1b[2J";
+  EXPECT_EQ(Run({"compare", clear + ".TQL"}).err, "planner: \\x1b[2J.TQL: no such file\n");
+  EXPECT_EQ(Run({"compare\x1b]0;owned\x07", "worked.tql"}).err,
+            "planner: unknown command 'compare\\x1b]0;owned\\x07' (try 'planner --help')\n");
+  EXPECT_EQ(Run({"chart", "--svg", "\x9b" "2J/p.svg", "worked.tql"}).err,
+            "planner: \\x9b2J/p.svg: no such directory\n");
+  std::filesystem::copy_file("worked.tql", clear + ".TQL");
+  const CommandRun run = Run({"compare", clear + ".TQL"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(run.OutLines().at(0).rfind("\\x1b[2J.TQL: ", 0), 0u) << run.out;
 }
 
 TEST_F(CommandRunTest, ThePlanFileIsNeverChanged) {

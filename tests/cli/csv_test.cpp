@@ -21,6 +21,30 @@ TEST(CsvTest, FieldsAreQuotedOnlyWhenASpreadsheetWouldMisreadThem) {
   for (const Case& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
 }
 
+TEST(CsvTest, ATextASpreadsheetWouldRunAsAFormulaStaysText) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"=1+1", "'=1+1"},
+      {"+CMD|' /C calc'!A0", "'+CMD|' /C calc'!A0"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\t=1", "'\t=1"},
+      {"\r=1", "\"'\r=1\""},
+      {"=A1,B1", "\"'=A1,B1\""},
+      {"-", "'-"},
+      {"+.", "'+."},
+      {"-12.50", "-12.50"},
+      {"+7", "+7"},
+      {"-.5", "-.5"},
+      {"1234.50", "1234.50"},
+      {"A=B", "A=B"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
+}
+
 TEST(CsvTest, LinesEndInCarriageReturnAndLineFeedAndAmountsHaveTwoDecimals) {
   EXPECT_EQ(CsvLine({"2027", "A, B", CsvAmount(1234.5)}), "2027,\"A, B\",1234.50\r\n");
   EXPECT_EQ(CsvAmount(0.125), "0.13");

@@ -6,9 +6,11 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -22,26 +24,37 @@ namespace {
 constexpr int kDeadlineMs = 10000;
 
 struct Finished {
-  int exit_code = -1;  // -1: still running at the deadline (then killed)
+  int exit_code = -1;  // -1: still running at the deadline (then killed), or ended by a signal
+  int signal = 0;      // the signal that ended it
   std::string out;
   std::string err;
 };
 
-// Where standard output goes: a pipe, a terminal, or a device that refuses every write.
-enum class Output { kPipe, kTerminal, kFullDevice };
+// Where standard output goes: a pipe, a terminal, a device that refuses every write, a pipe
+// whose reader has already gone, or the file "out" in the directory.
+enum class Output { kPipe, kTerminal, kFullDevice, kGoneReader, kFile };
 
-// Runs the planner in `directory` with the arguments and extra environment settings; standard
-// input is /dev/null.
+// Runs the planner in `directory` with the arguments, extra environment settings and a file
+// size limit in bytes; standard input is /dev/null.
 Finished RunPlanner(const std::string& directory, const std::vector<std::string>& arguments,
                     Output output = Output::kPipe,
-                    const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+                    const std::vector<std::pair<std::string, std::string>>& environment = {},
+                    rlim_t file_size_limit = RLIM_INFINITY) {
   int out[2], err[2];
   if (output == Output::kTerminal) {
     if (::openpty(&out[0], &out[1], nullptr, nullptr, nullptr) != 0) return {};
   } else if (::pipe(out) != 0) {
     return {};
   }
-  const int full_device = output == Output::kFullDevice ? ::open("/dev/full", O_WRONLY) : -1;
+  int elsewhere = -1;  // standard output when it is not the pipe read here
+  if (output == Output::kFullDevice) elsewhere = ::open("/dev/full", O_WRONLY);
+  if (output == Output::kFile) {
+    elsewhere = ::open((directory + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
+  if (int gone[2]; output == Output::kGoneReader && ::pipe(gone) == 0) {
+    ::close(gone[0]);
+    elsewhere = gone[1];
+  }
   if (::pipe(err) != 0) return {};
   const pid_t child = ::fork();
   if (child == 0) {
@@ -49,7 +62,9 @@ Finished RunPlanner(const std::string& directory, const std::vector<std::string>
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
     const int nothing = ::open("/dev/null", O_RDONLY);
     ::dup2(nothing, STDIN_FILENO);
-    ::dup2(full_device >= 0 ? full_device : out[1], STDOUT_FILENO);
+    ::dup2(elsewhere >= 0 ? elsewhere : out[1], STDOUT_FILENO);
+    const rlimit limit{file_size_limit, file_size_limit};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
     ::dup2(err[1], STDERR_FILENO);
     ::close(out[0]);
     ::close(err[0]);
@@ -64,7 +79,7 @@ Finished RunPlanner(const std::string& directory, const std::vector<std::string>
   }
   ::close(out[1]);
   ::close(err[1]);
-  if (full_device >= 0) ::close(full_device);
+  if (elsewhere >= 0) ::close(elsewhere);
   Finished finished;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeadlineMs);
   std::array<pollfd, 2> streams{{{out[0], POLLIN, 0}, {err[0], POLLIN, 0}}};
@@ -97,6 +112,7 @@ Finished RunPlanner(const std::string& directory, const std::vector<std::string>
   int status = 0;
   ::waitpid(child, &status, 0);
   if (WIFEXITED(status) && open_streams == 0) finished.exit_code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) finished.signal = WTERMSIG(status);
   return finished;
 }
 
@@ -137,8 +153,17 @@ class CommandLineE2eTest : public ::testing::Test {
     std::filesystem::remove_all(directory_, ignored);
   }
   Finished Run(const std::vector<std::string>& arguments, Output output = Output::kPipe,
-               const std::vector<std::pair<std::string, std::string>>& environment = {}) {
-    return RunPlanner(directory_, arguments, output, environment);
+               const std::vector<std::pair<std::string, std::string>>& environment = {},
+               rlim_t file_size_limit = RLIM_INFINITY) {
+    return RunPlanner(directory_, arguments, output, environment, file_size_limit);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   std::string directory_;
@@ -200,6 +225,30 @@ TEST_F(CommandLineE2eTest, OutputThatCannotBeWrittenFailsTheCommand) {
   const Finished run = Run({"report", "all", "VISA.TQL"}, Output::kFullDevice);
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "planner: standard output could not be written\n");
+}
+
+// A reader that goes away early (planner report all F | head -1) ends the command as it ends
+// every other command of a pipeline: by the broken pipe's signal, with nothing on standard
+// error.
+TEST_F(CommandLineE2eTest, AReaderThatGoesAwayEndsTheCommandQuietly) {
+  const Finished run = Run({"report", "all", "VISA.TQL"}, Output::kGoneReader);
+  EXPECT_EQ(run.signal, SIGPIPE);
+  EXPECT_EQ(run.err, "");
+}
+
+// Under ulimit -f a write past the limit fails with its reason and exit status 1; the picture
+// leaves no file, not even a temporary one, and standard output into a file says it could not
+// be written.
+TEST_F(CommandLineE2eTest, AFileSizeLimitFailsTheWriteWithItsReason) {
+  const Finished chart = Run({"chart", "--svg", "payoff.svg", "VISA.TQL"}, Output::kPipe, {}, 512);
+  EXPECT_EQ(chart.signal, 0);
+  EXPECT_EQ(chart.exit_code, 1);
+  EXPECT_EQ(chart.err, "planner: payoff.svg: file too large\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"VISA.TQL"});
+  const Finished report = Run({"report", "all", "VISA.TQL"}, Output::kFile, {}, 512);
+  EXPECT_EQ(report.signal, 0);
+  EXPECT_EQ(report.exit_code, 1);
+  EXPECT_EQ(report.err, "planner: standard output could not be written\n");
 }
 
 }  // namespace

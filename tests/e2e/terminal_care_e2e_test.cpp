@@ -34,8 +34,10 @@ TEST_P(EndingSignalTest, EndsTheProgramWithTheTerminalGivenBack) {
 INSTANTIATE_TEST_SUITE_P(FromOutside, EndingSignalTest,
                          ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT,
                                            SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
-                                           SIGSYS, SIGTRAP),
+                                           SIGSYS, SIGTRAP, SIGRTMIN, SIGRTMAX),
                          [](const ::testing::TestParamInfo<int>& info) {
+                           if (info.param == SIGRTMIN) return std::string("RTMIN");
+                           if (info.param == SIGRTMAX) return std::string("RTMAX");
                            return std::string(sigabbrev_np(info.param));
                          });
 

@@ -108,12 +108,12 @@ TEST_F(PlanFileReplaceTest, SavingOverAnExistingFile) {
          machine.FailFileWritesAfter(100, platform::kIoDiskFull);
        },
        SaveResult::kWriteFailed, platform::kIoDiskFull, 0600, false, alone},
-      {"a leftover temporary name is removed, not written through",
+      {"a link planted at a predictable temporary name is neither written through nor removed",
        [] {
          fs::permissions("BUDGET.TQL", fs::perms(0600));
          fs::create_symlink("STRAY.TQL", ".BUDGET.TQL.new");
        },
-       SaveResult::kSaved, 0, 0600, true, alone},
+       SaveResult::kSaved, 0, 0600, true, {".BUDGET.TQL.new", "BUDGET.TQL"}},
       {"a directory in the way is named as the reason",
        [] {
          fs::remove("BUDGET.TQL");
@@ -145,23 +145,23 @@ TEST_F(PlanFileReplaceTest, SavingOverAnExistingFile) {
         EXPECT_EQ(TemporaryDirectory::Names(), c.names);
         EXPECT_EQ(fs::directory_iterator("plans")->path().filename(), "REAL.TQL")
             << "no temporary file is left beside the target";
-      } else {
+      } else if (name[0] != '.') {
         EXPECT_EQ(TemporaryDirectory::ReadBytes(name), expected) << name;
       }
     }
   }
 }
 
-// The second name's file is written in place only after the record is safe elsewhere: when
-// that write fails, the save fails and the whole new record is still in the temporary file.
-TEST_F(PlanFileReplaceTest, AFailedWriteInPlaceLeavesTheNewRecordBesideIt) {
+// The second name's file is written in place only after the record is safe on the disk: when
+// that write fails, the save fails, both names stay and the run's temporary file goes.
+TEST_F(PlanFileReplaceTest, AFailedWriteInPlaceKeepsBothNamesAndLeavesNoTemporaryFile) {
   TemporaryDirectory::WriteBytes("BUDGET.TQL", BytesOf(plan_fixtures::SamplePlan()));
   fs::create_hard_link("BUDGET.TQL", "COPY.TQL");
   machine.FailFileWritesAfter(kPlanRecordSize + 100, platform::kIoDiskFull);
   int reason = platform::kIoOk;
   EXPECT_EQ(SavePlanFile("BUDGET.TQL", NewPlan(), &reason), SaveResult::kWriteFailed);
   EXPECT_EQ(reason, platform::kIoDiskFull);
-  EXPECT_EQ(TemporaryDirectory::ReadBytes(".BUDGET.TQL.new"), BytesOf(NewPlan()));
+  EXPECT_EQ(TemporaryDirectory::Names(), (std::vector<std::string>{"BUDGET.TQL", "COPY.TQL"}));
   EXPECT_EQ(fs::hard_link_count("BUDGET.TQL"), 2u);
 }
 
@@ -212,7 +212,7 @@ TEST_F(PlanFileReplaceTest, AWriteBeyondTheFileSizeLimitFailsAndKeepsTheOldPlan)
     const FileSizeLimit limit(512);
     EXPECT_EQ(SavePlanFile("BUDGET.TQL", NewPlan(), &reason), SaveResult::kWriteFailed);
   }
-  EXPECT_EQ(reason, platform::kIoDiskFull);
+  EXPECT_EQ(reason, platform::kIoFileTooLarge);
   EXPECT_EQ(TemporaryDirectory::ReadBytes("BUDGET.TQL"), old_bytes);
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"BUDGET.TQL"});
 }
@@ -258,9 +258,13 @@ TEST(FileFailureTextTest, TheReasonInTheUsersWords) {
       {CannotWriteText("BUDGET.TQL", platform::kIoIsDirectory),
        "Cannot write BUDGET.TQL: a directory has that name"},
       {CannotWriteText("BUDGET.TQL", platform::kIoDiskFull),
-       "Cannot write BUDGET.TQL: disk full or file too large"},
+       "Cannot write BUDGET.TQL: no space left on device"},
+      {CannotWriteText("BUDGET.TQL", platform::kIoFileTooLarge),
+       "Cannot write BUDGET.TQL: file too large"},
+      {CannotWriteText("BUDGET.TQL", platform::kIoReadOnlyDisk),
+       "Cannot write BUDGET.TQL: read-only file system"},
       {CannotReadText("PIPE.TQL", platform::kIoNotRegularFile),
-       "Cannot read PIPE.TQL: not an ordinary file"},
+       "Cannot read PIPE.TQL: not a regular file"},
       {CannotReadText("GONE.TQL", platform::kIoFileNotFound), "Cannot read GONE.TQL: no such file"},
       {CannotReadText("ODD.TQL", platform::kIoReadError), "Cannot read ODD.TQL: input/output error"},
   };

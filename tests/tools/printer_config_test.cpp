@@ -25,6 +25,14 @@ struct Outcome {
   std::string out, errors;
 };
 
+// The command's file calls go to the installed machine, as the program's do.
+class PrinterConfigCommand : public ::testing::Test {
+ protected:
+  PrinterConfigCommand() { platform::Install(&machine); }
+  ~PrinterConfigCommand() override { platform::Install(nullptr); }
+  platform::HeadlessBackend machine;
+};
+
 Outcome Command(const std::vector<std::string>& arguments) {
   std::ostringstream out, errors;
   const int exit_code = RunPrinterConfig(arguments, out, errors);
@@ -70,7 +78,7 @@ TEST(PrinterConfigCodes, AreShownSoThatTheyReadBackTheSame) {
   EXPECT_EQ(bytes, every_byte);
 }
 
-TEST(PrinterConfigCommand, ShowsTheBuiltInSettingsWithoutAFile) {
+TEST_F(PrinterConfigCommand, ShowsTheBuiltInSettingsWithoutAFile) {
   TemporaryDirectory directory;
   const Outcome run = Command({"show"});
   EXPECT_EQ(run.exit_code, 0);
@@ -82,7 +90,7 @@ TEST(PrinterConfigCommand, ShowsTheBuiltInSettingsWithoutAFile) {
             "  reset codes: \\x1b@\n");
 }
 
-TEST(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) {
+TEST_F(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) {
   TemporaryDirectory directory;
   ASSERT_EQ(Command({"write", "--name", "Office laser", "--setup", ""}).exit_code, 0);
   const Outcome run = Command({"write", "--reset", "\\x1bE"});
@@ -97,7 +105,7 @@ TEST(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) {
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
 }
 
-TEST(PrinterConfigCommand, ShowsALengthThePlannerCutsAndRefusesAShortFile) {
+TEST_F(PrinterConfigCommand, ShowsALengthThePlannerCutsAndRefusesAShortFile) {
   TemporaryDirectory directory;
   std::vector<uint8_t> record(409, 0);
   record[43] = 200;
@@ -121,7 +129,7 @@ TEST(PrinterConfigCommand, ShowsALengthThePlannerCutsAndRefusesAShortFile) {
             "planner will not start with it\n");
 }
 
-TEST(PrinterConfigCommand, RefusesTooLongValuesAndLeavesTheFileAsItWas) {
+TEST_F(PrinterConfigCommand, RefusesTooLongValuesAndLeavesTheFileAsItWas) {
   TemporaryDirectory directory;
   ASSERT_EQ(Command({"write", "--setup", "\\x0f"}).exit_code, 0);
   const std::vector<uint8_t> before = TemporaryDirectory::ReadBytes("QUILLET.CFG");
@@ -155,15 +163,15 @@ TEST(PrinterConfigCommand, RefusesTooLongValuesAndLeavesTheFileAsItWas) {
   EXPECT_EQ(Command({"write", "--setup", fits}).exit_code, 0);
 }
 
-TEST(PrinterConfigCommand, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
+TEST_F(PrinterConfigCommand, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
   TemporaryDirectory directory;
   std::filesystem::create_directory("QUILLET.CFG");  // in the way of the rename
   const struct {
     const char* file;
     const char* errors;
   } cases[] = {
-      {"missing/QUILLET.CFG", "printer-config: cannot write missing/QUILLET.CFG: No such file or directory\n"},
-      {"QUILLET.CFG", "printer-config: cannot write QUILLET.CFG: Is a directory\n"},
+      {"missing/QUILLET.CFG", "printer-config: missing/QUILLET.CFG: no such directory\n"},
+      {"QUILLET.CFG", "printer-config: QUILLET.CFG: a directory has that name\n"},
   };
   for (const auto& c : cases) {
     const Outcome run = Command({"write", "--name", "Laser", c.file});
@@ -174,7 +182,24 @@ TEST(PrinterConfigCommand, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBeh
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
 }
 
-TEST(PrinterConfigCommand, WrongUseShowsHowToUseIt) {
+// The user's codes are never replaced by the built-in ones just because the file could not be
+// read this time.
+TEST_F(PrinterConfigCommand, AFileThatCannotBeReadIsNotOverwritten) {
+  TemporaryDirectory directory;
+  ASSERT_EQ(Command({"write", "--setup", "\\x1bx1"}).exit_code, 0);
+  const std::vector<uint8_t> before = TemporaryDirectory::ReadBytes("QUILLET.CFG");
+  for (const platform::FileCall call : {platform::FileCall::kOpen, platform::FileCall::kRead}) {
+    machine.FailFileCall(call, platform::kIoReadError);
+    const Outcome run = Command({"write", "--name", "Laser"});
+    machine.FailFileCall(call, platform::kIoOk);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.errors, "printer-config: QUILLET.CFG: input/output error\n");
+    EXPECT_EQ(TemporaryDirectory::ReadBytes("QUILLET.CFG"), before);
+    EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
+  }
+}
+
+TEST_F(PrinterConfigCommand, WrongUseShowsHowToUseIt) {
   TemporaryDirectory directory;
   const std::vector<std::vector<std::string>> wrong = {
       {}, {"print"}, {"show", "a", "b"}, {"write", "--setup"}, {"write", "a", "b"},

@@ -2,9 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/batch_backend.h"
+#include "platform/command_signals.h"
 #include "tools/printer_config/printer_config.h"
 
 int main(int argc, char** argv) {
+  platform::IgnoreFileSizeLimitSignal();
+  platform::BatchBackend machine;
+  platform::Install(&machine);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return printer_config_tool::RunPrinterConfig(arguments, std::cout, std::cerr);
+  const int exit_code = printer_config_tool::RunPrinterConfig(arguments, std::cout, std::cerr);
+  platform::Install(nullptr);
+  return exit_code;
 }

@@ -1,13 +1,12 @@
 #include "tools/printer_config/printer_config.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 
+#include "platform/file_problem.h"
+#include "platform/file_replace.h"
+#include "platform/platform.h"
 #include "reports/printer_settings.h"
 
 namespace printer_config_tool {
@@ -44,22 +43,32 @@ int HexDigit(char c) {
   return -1;
 }
 
-enum class FileState { kNone, kShort, kWhole };
+enum class FileState { kNone, kUnreadable, kShort, kWhole };
 
 struct ConfigFile {
   FileState state = FileState::kNone;
+  int io_result = platform::kIoOk;  // why an existing file could not be read
   std::size_t size = 0;  // bytes read, at most one record
   PrinterConfigRecord record{};
 };
 
-// Read as the planner reads it: anything but an ordinary file that opens counts as none.
+// Read as the planner reads it: anything but an ordinary file that opens counts as none for
+// the planner, but write must not put the built-in settings in place of a file it could not
+// read, so it learns why.
 ConfigFile ReadConfigFile(const std::string& path) {
+  platform::Files& files = platform::TheFiles();
   ConfigFile file;
-  std::error_code ignored;
-  std::ifstream in(path, std::ios::binary);
-  if (!std::filesystem::is_regular_file(path, ignored) || !in) return file;
-  in.read(reinterpret_cast<char*>(file.record.data()), static_cast<std::streamsize>(file.record.size()));
-  file.size = static_cast<std::size_t>(in.gcount());
+  int handle = 0;
+  file.io_result = files.OpenFile(path, handle);
+  if (file.io_result == platform::kIoFileNotFound) return file;
+  if (file.io_result == platform::kIoOk) {
+    file.io_result = files.ReadFile(handle, file.record.data(), file.record.size(), file.size);
+    files.CloseFile(handle);
+  }
+  if (file.io_result != platform::kIoOk) {
+    file.state = FileState::kUnreadable;
+    return file;
+  }
   file.state = file.size == file.record.size() ? FileState::kWhole : FileState::kShort;
   return file;
 }
@@ -82,17 +91,19 @@ int Show(const std::string& path, std::ostream& out, std::ostream& errors) {
   const ConfigFile file = ReadConfigFile(path);
   switch (file.state) {
     case FileState::kNone:
-      out << path << ": no such file; the planner uses its built-in settings:\n";
+    case FileState::kUnreadable:
+      out << platform::FileProblemText(path, file.io_result)
+          << "; the planner uses its built-in settings:\n";
       ShowFields(EncodePrinterConfig(DefaultPrinterSettings()), out);
       return 0;
     case FileState::kShort:
-      errors << "printer-config: " << path << " has " << file.size << " bytes, less than one "
+      errors << "printer-config: " << platform::ShownName(path) << " has " << file.size << " bytes, less than one "
              << kPrinterConfigRecordSize << "-byte record: the planner will not start with it\n";
       return 1;
     case FileState::kWhole:
       break;
   }
-  out << path << ":\n";
+  out << platform::ShownName(path) << ":\n";
   ShowFields(file.record, out);
   return 0;
 }
@@ -101,7 +112,7 @@ bool SetField(const Field& field, const std::string& given, PrinterConfigRecord&
               std::ostream& errors) {
   std::string bytes = given, problem;
   if (field.codes && !ParseCodes(given, bytes, problem)) {
-    errors << "printer-config: " << field.label << ": " << problem << "\n";
+    errors << "printer-config: " << field.label << ": " << platform::ShownName(problem) << "\n";
     return false;
   }
   if (bytes.size() > field.capacity) {
@@ -114,21 +125,6 @@ bool SetField(const Field& field, const std::string& given, PrinterConfigRecord&
   record[field.offset] = static_cast<uint8_t>(bytes.size());
   std::copy(bytes.begin(), bytes.end(), start + 1);
   return true;
-}
-
-// Written beside the old file and then renamed over it, so a failed write leaves the old one.
-bool WriteConfigFile(const std::string& path, const PrinterConfigRecord& record,
-                     std::ostream& errors) {
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
-    out.close();
-    if (out && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  }
-  errors << "printer-config: cannot write " << path << ": " << std::strerror(errno) << "\n";
-  std::remove(temporary.c_str());
-  return false;
 }
 
 int Write(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
@@ -152,14 +148,23 @@ int Write(const std::vector<std::string>& arguments, std::ostream& out, std::ost
     }
   }
   const ConfigFile file = ReadConfigFile(path);
+  if (file.state == FileState::kUnreadable) {
+    errors << "printer-config: " << platform::FileProblemText(path, file.io_result) << "\n";
+    return 1;
+  }
   PrinterConfigRecord record = file.state == FileState::kWhole
                                    ? file.record
                                    : EncodePrinterConfig(DefaultPrinterSettings());
   for (const auto& [field, given] : changes) {
     if (!SetField(*field, given, record, errors)) return 1;
   }
-  if (!WriteConfigFile(path, record, errors)) return 1;
-  out << "wrote " << path << ":\n";
+  const platform::FileReplaceResult written = platform::ReplaceFile(
+      path, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+  if (!written.Replaced()) {
+    errors << "printer-config: " << platform::FileProblemText(path, written.io_result) << "\n";
+    return 1;
+  }
+  out << "wrote " << platform::ShownName(path) << ":\n";
   ShowFields(record, out);
   return 0;
 }
