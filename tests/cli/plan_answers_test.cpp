@@ -325,5 +325,25 @@ TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {
   EXPECT_EQ(reach.back(), "out of reach: not even $99,999.99 a month finishes in time");
 }
 
+// --baseline fixed reaches every command that measures against minimum payments: the priority
+// report's normal column and the chart's minimum payments line take the fixed payments.
+TEST_F(CommandTest, TheFixedBaselineReachesTheReportAndTheChart) {
+  const std::vector<Debt> loans = {{"Car loan", 6.9, 18500, 365}, {"Student", 5.5, 21000, 230}};
+  WritePlan("loans.tql", PlanOf(loans, 100));
+  const MinimumOnly fixed = RunMinimumsOnly(loans, true);
+  ASSERT_NE(fixed.months, RunMinimumsOnly(loans, false).months);
+
+  const std::vector<std::string> report =
+      Run({"report", "priority", "--baseline", "fixed", "loans.tql"}).OutLines();
+  ASSERT_GE(report.size(), 20u);
+  EXPECT_EQ(report[18].substr(45, 13), FormatAmount(fixed.paid)) << report[18];
+  EXPECT_EQ(report[19].substr(45, 13), FormatMonths(fixed.months)) << report[19];
+
+  const std::vector<std::string> csv =
+      Run({"chart", "--csv", "--baseline", "fixed", "loans.tql"}).OutLines();
+  EXPECT_EQ(static_cast<int>(csv.size()), fixed.months + 1);  // a heading, then every month
+  EXPECT_EQ(csv.back().substr(csv.back().rfind(',') - 5, 5), ",0.00") << csv.back();
+}
+
 }  // namespace
 }  // namespace command_test
