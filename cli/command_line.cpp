@@ -204,6 +204,10 @@ bool CheckOptionsFit(const CommandLine& line, std::string& error) {
     error = "--svg and --csv cannot be used together";
     return false;
   }
+  if (line.overrides.pledge && line.command == Command::kGoal) {
+    error = "--pledge does not go with goal, which finds the pledge money";
+    return false;
+  }
   if (line.baseline_named && line.command == Command::kGoal) {
     error = "--baseline works with the report, compare, chart and payoff commands";
     return false;

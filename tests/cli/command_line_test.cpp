@@ -80,6 +80,8 @@ TEST(CommandLineTest, GoalMonthsAndBaselinesOutsideTheirRangesAreRefused) {
       {{"goal", "36"}, "error: missing plan file (try 'planner --help')"},
       {{"goal"}, "error: missing months and plan file (try 'planner --help')"},
       {{"goal", "36", "a", "b"}, "error: unexpected argument 'b' (try 'planner --help')"},
+      {{"goal", "--pledge", "100", "36", "a"},
+       "error: --pledge does not go with goal, which finds the pledge money"},
       {{"goal", "--baseline", "shrinking", "36", "a"},
        "error: --baseline works with the report, compare, chart and payoff commands"},
       {{"compare", "--baseline", "flat", "a"},
