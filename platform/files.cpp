@@ -65,11 +65,6 @@ bool OrdinaryFile(const std::string& name, struct stat& info) {
 
 }  // namespace
 
-int DiskFiles::CreateFile(const std::string& name, int& handle) {
-  handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  return handle < 0 ? IoResultOfErrno(errno) : kIoOk;
-}
-
 // Opened without waiting, so that a pipe or device put in a plan file's place cannot hold the
 // program; anything but an ordinary file is refused before a byte is read.
 int DiskFiles::OpenFile(const std::string& name, int& handle) {

@@ -98,7 +98,6 @@ class HeadlessBackend : public Backend {
   std::string ProgramPath() override { return program_path_; }
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override;
   int EndPrintJob() override;
-  int CreateFile(const std::string& name, int& handle) override;
   int CreateTemporaryBeside(const std::string& target, std::string& temporary,
                             int& handle) override;
   int OpenFile(const std::string& name, int& handle) override;
