@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/minimum_payment_rule.h"
 #include "plan/money.h"
 
-enum class Command : uint8_t { kHelp, kVersion, kReport, kCompare, kChart };
+enum class Command : uint8_t { kHelp, kVersion, kReport, kCompare, kChart, kGoal, kPayoff };
 
 // Settings typed on the command line in place of the plan file's, already within the limits of
 // the planner's settings screens.
@@ -26,6 +27,10 @@ struct CommandLine {
   std::string plan_file;
   bool csv = false;
   std::string svg_file;  // `chart --svg`: where the picture goes
+  int goal_months = 0;   // `goal`: the months every debt must be paid off within
+  bool all_strategies = true;  // `goal` without --strategy
+  Baseline baseline = Baseline::kShrinking;
+  bool baseline_named = false;  // --baseline was given
   PlanOverrides overrides;
 };
 

@@ -16,6 +16,8 @@ checks=(
   "libbenchmark-dev:/usr/include/benchmark/benchmark.h"
   "libvterm-dev:/usr/include/vterm.h"
   "libxml2-dev:/usr/include/libxml2/libxml/parser.h"
+  "libfreetype-dev:/usr/include/freetype2/ft2build.h"
+  "fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "scdoc:/usr/bin/scdoc"
   "mandoc:/usr/bin/mandoc"
   "groff-base:/usr/bin/groff"
