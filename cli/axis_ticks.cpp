@@ -16,6 +16,12 @@ Money DollarStep(Money highest, int steps) {
   return power;
 }
 
+int TicksToReach(Money highest, Money step) {
+  int ticks = 1;
+  while (ticks * step < highest) ++ticks;
+  return ticks;
+}
+
 int MonthStep(int months, int columns, int gap) {
   constexpr int kSteps[] = {1, 2, 3, 6, 12};
   for (int step : kSteps) {

@@ -10,6 +10,10 @@
 // up), the smallest that covers.
 Money DollarStep(Money highest, int steps);
 
+// The ticks of `step` above 0 that the dollar axis needs: it ends at the first tick at or
+// above `highest`, never more than one step above it. At least one.
+int TicksToReach(Money highest, Money step);
+
 // The months between labelled ticks of a month axis spanning `months` over `columns`, so that
 // labels start at least `gap` columns apart: the fewest of 1, 2, 3, 6 and whole years.
 int MonthStep(int months, int columns, int gap);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/strategy_names.h"
+#include "engine/pledge_goal.h"
 #include "plan/plan.h"
 #include "reports/reports.h"
 
@@ -12,7 +13,7 @@ namespace {
 const char* const kHelpHint = " (try 'planner --help')";
 
 enum class Option : uint8_t {
-  kStrategy, kPlan, kStartMonth, kPledge, kCsv, kSvg, kPrinter, kPdf, kPaper
+  kStrategy, kPlan, kStartMonth, kPledge, kCsv, kSvg, kBaseline, kPrinter, kPdf, kPaper
 };
 
 struct OptionSpec {
@@ -28,6 +29,7 @@ constexpr OptionSpec kOptions[] = {
     {"--pledge", Option::kPledge, true},
     {"--csv", Option::kCsv, false},
     {"--svg", Option::kSvg, true},
+    {"--baseline", Option::kBaseline, true},
     {"--printer", Option::kPrinter, false},
     {"--pdf", Option::kPdf, true},
     {"--paper", Option::kPaper, true},
@@ -80,12 +82,14 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
   int number = 0;
   switch (option) {
     case Option::kStrategy:
-      if (!ReadWholeNumber(value, 1, 3, number)) {
+      if (!ReadWholeNumber(value, 1, 4, number)) {
         error = "--strategy takes 1 (" + std::string(kStrategyNames[0].name) + "), 2 (" +
-                kStrategyNames[1].name + ") or 3 (" + kStrategyNames[2].name + ")";
+                kStrategyNames[1].name + "), 3 (" + kStrategyNames[2].name + ") or 4 (" +
+                kStrategyNames[3].name + ")";
         return false;
       }
       line.overrides.strategy = kStrategyNames[number - 1].code;
+      line.all_strategies = false;
       return true;
     case Option::kPlan:
       if (!ReadWholeNumber(value, 1, 2, number)) {
@@ -119,6 +123,15 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
         return false;
       }
       line.svg_file = std::string(value);
+      return true;
+    case Option::kBaseline:
+      if (value != "shrinking" && value != "fixed") {
+        error = "--baseline takes shrinking (minimum payments that shrink with the balance) or "
+                "fixed (each debt's payment stays as entered)";
+        return false;
+      }
+      line.baseline = value == "fixed" ? Baseline::kFixed : Baseline::kShrinking;
+      line.baseline_named = true;
       return true;
     case Option::kPrinter:
       line.printer = true;
@@ -154,7 +167,7 @@ const OptionSpec* FindOption(std::string_view name) {
 // The command, its kind of report and its plan file, from the words that are no options.
 bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::string& error) {
   if (words.empty()) {
-    error = "missing command: report, compare or chart" + std::string(kHelpHint);
+    error = "missing command: report, compare, chart, goal or payoff" + std::string(kHelpHint);
     return false;
   }
   const std::string& command = words[0];
@@ -166,6 +179,11 @@ bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::
     line.command = Command::kCompare;
   } else if (command == "chart") {
     line.command = Command::kChart;
+  } else if (command == "goal") {
+    line.command = Command::kGoal;
+    expected = 3;
+  } else if (command == "payoff") {
+    line.command = Command::kPayoff;
   } else {
     error = "unknown command '" + command + "'" + kHelpHint;
     return false;
@@ -181,9 +199,15 @@ bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::
     }
     line.report = kind->selection;
   }
+  if (line.command == Command::kGoal && words.size() >= 2 &&
+      !ReadWholeNumber(words[1], 1, kLongestGoalMonths, line.goal_months)) {
+    error = "goal takes the months to be debt free in, from 1 to 72, before the plan file";
+    return false;
+  }
   if (words.size() < expected) {
-    error = (expected == 3 && words.size() == 1 ? "missing report kind and plan file"
-                                                : "missing plan file") +
+    const char* const what = line.command == Command::kGoal ? "missing months and plan file"
+                                                            : "missing report kind and plan file";
+    error = (expected == 3 && words.size() == 1 ? what : "missing plan file") +
             std::string(kHelpHint);
     return false;
   }
@@ -203,6 +227,14 @@ bool CheckOptionsFit(const CommandLine& line, std::string& error) {
   }
   if (!line.svg_file.empty() && line.csv) {
     error = "--svg and --csv cannot be used together";
+    return false;
+  }
+  if (line.overrides.pledge && line.command == Command::kGoal) {
+    error = "--pledge does not go with goal, which finds the pledge money";
+    return false;
+  }
+  if (line.baseline_named && line.command == Command::kGoal) {
+    error = "--baseline works with the report, compare, chart and payoff commands";
     return false;
   }
   const bool printed = line.printer || !line.pdf_file.empty();

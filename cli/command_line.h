@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/minimum_payment_rule.h"
 #include "plan/money.h"
 #include "platform/locale_paper.h"
 
-enum class Command : uint8_t { kHelp, kVersion, kReport, kCompare, kChart };
+enum class Command : uint8_t { kHelp, kVersion, kReport, kCompare, kChart, kGoal, kPayoff };
 
 // Settings typed on the command line in place of the plan file's, already within the limits of
 // the planner's settings screens.
@@ -30,6 +31,10 @@ struct CommandLine {
   bool printer = false;  // `report --printer`: the printer's own bytes on standard output
   std::string pdf_file;  // `report --pdf`: where the PDF of the printed pages goes
   std::optional<platform::PaperSize> paper;  // `--paper`: else the locale's
+  int goal_months = 0;   // `goal`: the months every debt must be paid off within
+  bool all_strategies = true;  // `goal` without --strategy
+  Baseline baseline = Baseline::kShrinking;
+  bool baseline_named = false;  // --baseline was given
   PlanOverrides overrides;
 };
 

@@ -52,15 +52,9 @@ bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& override
   return true;
 }
 
-void ComputeResults(Plan& plan, Results& results) {
+void ComputeResults(Plan& plan, Results& results, Baseline baseline) {
   SilentProgress silent;
-  ComputeNormalProfile(plan, results.Totals, silent);
+  ComputeNormalProfile(plan, results.Totals, silent, baseline);
   RunAcceleratedPlan(plan, results, silent);
 }
 
-bool DebtsRemainAtEnd(const Plan& plan, const Results& results) {
-  for (int row = 1; row <= plan.CreditorCount; ++row) {
-    if (results.BalanceSchedule[row][kLastMonth] > 0) return true;
-  }
-  return false;
-}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/command_line.h"
+#include "engine/minimum_payment_rule.h"
 #include "plan/plan.h"
 
 // False with the one line to show when the file cannot be used: missing, unreadable, not a
@@ -13,10 +14,6 @@
 bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& overrides, Plan& plan,
                      std::string& error);
 
-// The normal profile, then the accelerated plan, which sorts the plan's creditor table into
-// priority order.
-void ComputeResults(Plan& plan, Results& results);
-
-// True when any debt is still owed at the end of month 72: the plan's months, interest and
-// total cannot be known.
-bool DebtsRemainAtEnd(const Plan& plan, const Results& results);
+// The normal profile on the baseline's rule, then the accelerated plan, which sorts the plan's
+// creditor table into priority order.
+void ComputeResults(Plan& plan, Results& results, Baseline baseline = Baseline::kShrinking);

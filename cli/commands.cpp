@@ -7,9 +7,11 @@
 #include "cli/command_line.h"
 #include "cli/command_plan.h"
 #include "cli/comparison_output.h"
+#include "cli/creditor_payoffs.h"
 #include "cli/output_text.h"
 #include "cli/payoff_picture.h"
 #include "cli/printed_report.h"
+#include "cli/pledge_goals.h"
 #include "cli/schedule_csv.h"
 #include "cli/strategy_comparison.h"
 #include "cli/svg_chart.h"
@@ -34,7 +36,7 @@ PlanCalendar CalendarOf(const Plan& plan) {
 int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, std::ostream& err) {
   Plan plan = loaded;
   const auto results = std::make_unique<Results>();
-  ComputeResults(plan, *results);
+  ComputeResults(plan, *results, line.baseline);
   if (line.csv) {
     out << ScheduleCsv(plan, *results, line.report, CalendarOf(plan));
     return kExitDone;
@@ -58,10 +60,26 @@ int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, 
 }
 
 int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
-  const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan);
-  out << (line.csv ? ComparisonCsv(outcomes)
+  const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan, line.baseline);
+  out << (line.csv ? ComparisonCsv(outcomes, CalendarOf(plan))
                    : ComparisonTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
                                      outcomes));
+  return kExitDone;
+}
+
+int Goal(const CommandLine& line, const Plan& plan, std::ostream& out) {
+  const std::vector<StrategyGoal> goals = GoalsFor(plan, line.goal_months, line.all_strategies);
+  out << (line.csv ? GoalCsv(CalendarOf(plan), goals)
+                   : GoalTable(platform::ShownName(line.plan_file), plan, line.goal_months,
+                               CalendarOf(plan), goals));
+  return kExitDone;
+}
+
+int Payoff(const CommandLine& line, const Plan& plan, std::ostream& out) {
+  const std::vector<CreditorPayoff> payoffs = PayoffsOf(plan, line.baseline);
+  out << (line.csv ? PayoffCsv(CalendarOf(plan), payoffs)
+                   : PayoffTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
+                                 payoffs));
   return kExitDone;
 }
 
@@ -69,8 +87,8 @@ int Chart(const CommandLine& line, const Plan& loaded, bool colour, std::ostream
           std::ostream& err) {
   Plan plan = loaded;
   const auto results = std::make_unique<Results>();
-  ComputeResults(plan, *results);
-  const PayoffPicture picture = PictureOfPayoff(plan, *results, CalendarOf(plan));
+  ComputeResults(plan, *results, line.baseline);
+  const PayoffPicture picture = PictureOfPayoff(plan, *results, CalendarOf(plan), line.baseline);
   if (line.csv) {
     out << ChartCsv(picture);
   } else if (!line.svg_file.empty()) {
@@ -116,6 +134,10 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
       return PrintReport(line, plan, out, err);
     case Command::kCompare:
       return Compare(line, plan, out);
+    case Command::kGoal:
+      return Goal(line, plan, out);
+    case Command::kPayoff:
+      return Payoff(line, plan, out);
     default:
       return Chart(line, plan, colour, out, err);
   }

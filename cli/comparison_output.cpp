@@ -9,11 +9,12 @@
 namespace {
 
 const char* const kHeading =
-    "   Strategy                         Months  Interest paid     Total paid        Savings  "
-    "Payoff order\n";
+    "   Strategy                         Months  Debt free  Interest paid     Total paid        "
+    "Savings  Payoff order\n";
 const char* const kUndetermined = " Undetermined";  // as wide as a FormatAmount text
 constexpr int kNameWidth = 30;
 constexpr int kMonthsWidth = 8;
+constexpr int kDebtFreeWidth = 9;
 
 std::string Joined(const std::vector<std::string>& names, const char* separator) {
   std::string text;
@@ -30,14 +31,17 @@ std::string PayoffOrderText(const StrategyOutcome& outcome) {
   return text;
 }
 
-std::string TableRow(const StrategyOutcome& outcome, const std::string& months_limit) {
+std::string TableRow(const StrategyOutcome& outcome, const std::string& months_limit,
+                     const PlanCalendar& calendar) {
   std::string row = outcome.best ? "*  " : "   ";
   row += LeftAligned(outcome.name, kNameWidth);
   if (outcome.undetermined) {
-    row += platform::RightAligned(months_limit, kMonthsWidth);
+    row += platform::RightAligned(months_limit, kMonthsWidth) + "  " +
+           std::string(kDebtFreeWidth, ' ');
     row += "  " + std::string(kUndetermined) + "  " + kUndetermined + "  " + kUndetermined;
   } else {
-    row += platform::RightAligned(std::to_string(outcome.months), kMonthsWidth);
+    row += platform::RightAligned(std::to_string(outcome.months), kMonthsWidth) + "  " +
+           LeftAligned(calendar.ShortName(outcome.debt_free_month), kDebtFreeWidth);
     row += "  " + FormatAmount(outcome.interest) + "  " + FormatAmount(outcome.paid) + "  " +
            FormatAmount(outcome.savings);
   }
@@ -54,6 +58,16 @@ std::string PlanLine(const std::string& file_name, const Plan& plan, const PlanC
          ", pledge money $" + AmountText(plan.PledgeMoney) + " a month\n";
 }
 
+// What an undetermined row leaves owing, and for a strategy the pledge that would finish.
+std::string UnfinishedNote(const StrategyOutcome& outcome, const PlanCalendar& calendar) {
+  std::string note = outcome.name + ": $" + AmountText(outcome.owed_at_end) +
+                     " still owed after " + calendar.LongName(outcome.last_month);
+  if (!outcome.is_strategy) return note + "\n";
+  if (!outcome.finishing.reachable) return note + "; no pledge up to $99,999.99 finishes by then\n";
+  return note + "; a pledge of $" + AmountText(outcome.finishing.pledge) +
+         " a month would finish by then\n";
+}
+
 }  // namespace
 
 std::string ComparisonTable(const std::string& file_name, const Plan& plan,
@@ -65,20 +79,26 @@ std::string ComparisonTable(const std::string& file_name, const Plan& plan,
     const bool minimum_only = i + 1 == outcomes.size();
     const int limit =
         minimum_only ? static_cast<int>(kUndeterminedMonths) : kLastMonth - plan.StartMonth + 1;
-    text += TableRow(outcomes[i], "> " + std::to_string(limit));
+    text += TableRow(outcomes[i], "> " + std::to_string(limit), calendar);
   }
+  std::string notes;
+  bool marked = false;
   for (const StrategyOutcome& outcome : outcomes) {
-    if (outcome.best) return text + "\n* the least money paid\n";
+    if (outcome.undetermined) notes += UnfinishedNote(outcome, calendar);
+    marked = marked || outcome.best;
   }
-  return text;
+  if (marked) notes += "* the least money paid\n";
+  return notes.empty() ? text : text + "\n" + notes;
 }
 
-std::string ComparisonCsv(const std::vector<StrategyOutcome>& outcomes) {
-  std::string csv = CsvLine(
-      {"strategy", "months", "interest paid", "total paid", "savings", "payoff order", "best"});
+std::string ComparisonCsv(const std::vector<StrategyOutcome>& outcomes,
+                          const PlanCalendar& calendar) {
+  std::string csv = CsvLine({"strategy", "months", "debt free", "interest paid", "total paid",
+                             "savings", "payoff order", "best"});
   for (const StrategyOutcome& outcome : outcomes) {
     const bool known = !outcome.undetermined;
     csv += CsvLine({outcome.name, known ? std::to_string(outcome.months) : "",
+                    known ? calendar.IsoName(outcome.debt_free_month) : "",
                     known ? CsvAmount(outcome.interest) : "", known ? CsvAmount(outcome.paid) : "",
                     known ? CsvAmount(outcome.savings) : "", PayoffOrderText(outcome),
                     outcome.best ? "yes" : ""});

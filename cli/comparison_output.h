@@ -8,10 +8,11 @@
 #include "cli/strategy_comparison.h"
 #include "plan/plan.h"
 
-// A line about the plan compared, the table with the best rows marked "*", and what the mark
-// means when a row has it. `file_name` is the plan file as the user named it.
+// A line about the plan compared, the table with the best rows marked "*", a line for each row
+// that cannot finish, and what the mark means when a row has it. `file_name` is the plan file as the user named it.
 std::string ComparisonTable(const std::string& file_name, const Plan& plan,
                             const PlanCalendar& calendar,
                             const std::vector<StrategyOutcome>& outcomes);
 // The same figures; an undetermined row has empty figure fields.
-std::string ComparisonCsv(const std::vector<StrategyOutcome>& outcomes);
+std::string ComparisonCsv(const std::vector<StrategyOutcome>& outcomes,
+                          const PlanCalendar& calendar);

@@ -6,26 +6,30 @@
 #include "cli/output_text.h"
 #include "cli/schedule_csv.h"
 #include "cli/strategy_names.h"
+#include "engine/accelerated_plan.h"
 #include "engine/minimum_only_series.h"
 #include "engine/minimum_payment_rule.h"
+#include "engine/normal_profile.h"
 
 Money PayoffPicture::HighestOwed() const {
   Money highest = 0;
-  for (Money owed : minimum_only) highest = std::max(highest, owed);
+  for (int point = 0; point <= DrawnMinimumMonths(); ++point) {
+    highest = std::max(highest, minimum_only[static_cast<std::size_t>(point)]);
+  }
   for (Money owed : with_plan) highest = std::max(highest, owed);
   return highest;
 }
 
-int PayoffPicture::DrawnMinimumMonths() const {
-  return std::min(MinimumOnlyMonths(), kDrawnMinimumMonths);
+int PayoffPicture::DrawnMonths() const {
+  return std::max(std::min(MinimumOnlyMonths(), 2 * PlanMonths()), std::max(PlanMonths(), 1));
 }
 
-int PayoffPicture::DrawnMonths() const {
-  return std::max({PlanMonths(), DrawnMinimumMonths(), 1});
+int PayoffPicture::DrawnMinimumMonths() const {
+  return std::min(MinimumOnlyMonths(), DrawnMonths());
 }
 
 PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
-                              const PlanCalendar& calendar) {
+                              const PlanCalendar& calendar, Baseline baseline) {
   PayoffPicture picture;
   picture.strategy = StrategyNameOf(plan.PayoffStrategy);
   picture.pledge = plan.PledgeMoney;
@@ -34,13 +38,12 @@ PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
   picture.savings = results.Totals.TotalSavings;
 
   const Money total_debts = results.Totals.TotalDebts;
-  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan);
+  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan, baseline);
   picture.minimum_only.push_back(total_debts);
   picture.minimum_only.insert(picture.minimum_only.end(), series.owed.begin(), series.owed.end());
-  picture.minimum_only_undetermined =
-      static_cast<int>(series.owed.size()) == kNormalMonthLimit && series.owed.back() > 0;
+  picture.minimum_only_undetermined = picture.MinimumOnlyMonths() > kUndeterminedMonths;
 
-  picture.plan_undetermined = DebtsRemainAtEnd(plan, results);
+  picture.plan_undetermined = DebtsOwedAfterLastMonth(plan, results);
   const int last_month = picture.plan_undetermined ? kLastMonth : LastPaymentMonth(plan, results);
   picture.with_plan.push_back(total_debts);
   for (int row = 1; row <= plan.CreditorCount; ++row) {

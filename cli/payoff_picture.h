@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "cli/plan_calendar.h"
+#include "engine/minimum_payment_rule.h"
 #include "plan/plan.h"
-
-// Minimum payments can run for centuries; the charts follow them for 30 years.
-constexpr int kDrawnMinimumMonths = 360;
 
 struct PayoffPicture {
   std::string strategy;  // the strategy's name
@@ -19,7 +17,7 @@ struct PayoffPicture {
   // Point 0 is the start, before any payment; point k the end of the plan's k-th month.
   std::vector<Money> minimum_only;  // up to the month the last debt is paid off, or the limit
   std::vector<Money> with_plan;     // up to the last payoff, or month 72
-  bool minimum_only_undetermined = false;  // still owed at the month limit
+  bool minimum_only_undetermined = false;  // still owed after 999 months, as compare says
   bool plan_undetermined = false;          // still owed after month 72
   // The plan's creditors in priority order, with their balances at the same points.
   std::vector<std::string> names;
@@ -30,13 +28,19 @@ struct PayoffPicture {
   int PlanMonths() const { return static_cast<int>(with_plan.size()) - 1; }
   // The calendar month whose end point k stands for.
   int MonthIndexOf(int point) const { return first_month + point - 1; }
-  // The most owed on either line: what the dollar axis has to reach.
-  Money HighestOwed() const;
-  // The last month the minimum payments line is drawn to, and the last point of the month axis.
-  int DrawnMinimumMonths() const;
+  // The last point of the month axis: the plan's own months, and the minimum payments line for
+  // at most as many again, so the plan never shrinks to a sliver of the picture.
   int DrawnMonths() const;
+  // The last month the minimum payments line is drawn to; when that is before its end, the line
+  // is cut at the right edge.
+  int DrawnMinimumMonths() const;
+  bool MinimumLineCut() const { return DrawnMinimumMonths() < MinimumOnlyMonths(); }
+  Money OwedWhereMinimumLineEnds() const { return minimum_only[DrawnMinimumMonths()]; }
+  // The most owed on the lines as drawn: what the dollar axis has to reach.
+  Money HighestOwed() const;
 };
 
 // `plan` and `results` as ComputeResults left them.
 PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
-                              const PlanCalendar& calendar);
+                              const PlanCalendar& calendar,
+                              Baseline baseline = Baseline::kShrinking);

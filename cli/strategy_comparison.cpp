@@ -25,13 +25,18 @@ std::vector<std::string> NamesByPayoff(const Plan& plan, const std::vector<int>&
   return names;
 }
 
-StrategyOutcome WithStrategy(Plan plan, const StrategyName& strategy, Results& results) {
+StrategyOutcome WithStrategy(Plan plan, const StrategyName& strategy, Baseline baseline,
+                             Results& results) {
   plan.PayoffStrategy = strategy.code;
-  ComputeResults(plan, results);
+  const Plan as_entered = plan;
+  ComputeResults(plan, results, baseline);
   const ProfileTotals& totals = results.Totals;
   StrategyOutcome outcome;
   outcome.name = strategy.name;
+  outcome.is_strategy = true;
   outcome.months = static_cast<int>(totals.AcceleratedMonths);
+  outcome.debt_free_month = results.ScheduleStartMonth + outcome.months - 1;
+  outcome.last_month = kLastMonth;
   outcome.interest = totals.AcceleratedInterest;
   outcome.paid = totals.AcceleratedPaid;
   outcome.savings = totals.TotalSavings;
@@ -40,6 +45,7 @@ StrategyOutcome WithStrategy(Plan plan, const StrategyName& strategy, Results& r
   for (int row = 1; row <= plan.CreditorCount; ++row) {
     if (results.BalanceSchedule[row][kLastMonth] > 0) {
       ++outcome.unpaid;
+      outcome.owed_at_end += results.BalanceSchedule[row][kLastMonth];
       continue;
     }
     for (int month = results.ScheduleStartMonth; month <= kLastMonth; ++month) {
@@ -48,17 +54,26 @@ StrategyOutcome WithStrategy(Plan plan, const StrategyName& strategy, Results& r
   }
   outcome.undetermined = outcome.unpaid > 0;
   outcome.payoff_order = NamesByPayoff(plan, payoff_month);
+  if (outcome.undetermined) {
+    outcome.finishing = SmallestPledgeFinishingWithin(as_entered, kLastMonth, results);
+  }
   return outcome;
 }
 
-StrategyOutcome WithMinimumsOnly(const Plan& plan, const ProfileTotals& totals) {
+StrategyOutcome WithMinimumsOnly(const Plan& plan, const ProfileTotals& totals, int first_month,
+                                 Baseline baseline) {
   StrategyOutcome outcome;
   outcome.name = "Minimum payments only";
   outcome.undetermined = totals.NormalMonths > kUndeterminedMonths;
   outcome.months = static_cast<int>(totals.NormalMonths);
+  outcome.debt_free_month = first_month + outcome.months - 1;
   outcome.interest = totals.NormalInterest;
   outcome.paid = totals.NormalPaid;
-  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan);
+  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan, baseline);
+  if (outcome.undetermined) {
+    outcome.owed_at_end = series.owed[kUndeterminedMonths - 1];
+    outcome.last_month = first_month + static_cast<int>(kUndeterminedMonths) - 1;
+  }
   std::vector<int> payoff_month(plan.CreditorCount + 1, 0);
   for (int row = 1; row <= plan.CreditorCount; ++row) {
     if (series.months[row] > kUndeterminedMonths) {
@@ -92,13 +107,16 @@ void MarkBest(std::vector<StrategyOutcome>& outcomes) {
 
 }  // namespace
 
-std::vector<StrategyOutcome> CompareStrategies(const Plan& plan) {
+std::vector<StrategyOutcome> CompareStrategies(const Plan& plan, Baseline baseline) {
   const auto results = std::make_unique<Results>();
   std::vector<StrategyOutcome> outcomes;
   for (const StrategyName& strategy : kStrategyNames) {
-    outcomes.push_back(WithStrategy(plan, strategy, *results));
+    outcomes.push_back(WithStrategy(plan, strategy, baseline, *results));
   }
-  outcomes.push_back(WithMinimumsOnly(plan, results->Totals));
+  ProfileTotals normal;
+  SilentProgress silent;
+  ComputeNormalProfile(plan, normal, silent, baseline);
+  outcomes.push_back(WithMinimumsOnly(plan, normal, results->ScheduleStartMonth, baseline));
   MarkBest(outcomes);
   return outcomes;
 }

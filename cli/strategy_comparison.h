@@ -1,10 +1,12 @@
-// `compare`: the plan run under each of the three strategies, and paid with minimum payments
+// `compare`: the plan run under each of the four strategies, and paid with minimum payments
 // only, so the user can choose.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/minimum_payment_rule.h"
+#include "engine/pledge_goal.h"
 #include "plan/plan.h"
 
 struct StrategyOutcome {
@@ -13,6 +15,7 @@ struct StrategyOutcome {
   // minimum payments): months, interest, total and savings cannot be known.
   bool undetermined = false;
   int months = 0;  // to debt free, counted from the start month
+  int debt_free_month = 0;  // month index of the last payment (1 = January of the first year)
   Money interest = 0;
   Money paid = 0;
   Money savings = 0;  // against minimum payments only
@@ -20,8 +23,16 @@ struct StrategyOutcome {
   std::vector<std::string> payoff_order;
   int unpaid = 0;  // debts still owed when the figures end
   bool best = false;
+  // An undetermined row: what is still owed when its figures end, the month they end with, and
+  // for a strategy the pledge that would finish within the same months.
+  Money owed_at_end = 0;
+  int last_month = 0;  // month index
+  bool is_strategy = false;
+  PledgeGoal finishing;
 };
 
-// The three strategies in the chooser's order, then minimum payments only. The rows with the
-// least money paid (and of those the fewest months) are marked best. The plan is not changed.
-std::vector<StrategyOutcome> CompareStrategies(const Plan& plan);
+// The four strategies in the command line's order, then minimum payments only on the baseline's
+// rule. The rows with the least money paid (and of those the fewest months) are marked best.
+// The plan is not changed.
+std::vector<StrategyOutcome> CompareStrategies(const Plan& plan,
+                                               Baseline baseline = Baseline::kShrinking);

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "cli/axis_ticks.h"
+#include "cli/legend_text_width.h"
 #include "cli/output_text.h"
+#include "engine/normal_profile.h"
 
 namespace {
 
@@ -12,8 +14,11 @@ constexpr int kWidth = 800;
 constexpr double kPlotLeft = 100, kPlotRight = 780, kPlotTop = 70, kPlotBottom = 390;
 constexpr int kDollarSteps = 4;
 constexpr int kMonthLabelGap = 70;  // pixels
-constexpr double kLegendTop = 450, kLegendRowHeight = 20, kLegendColumnWidth = 245;
-constexpr int kLegendColumns = 3;
+constexpr double kFontSize = 12;
+// Legend entries run left to right and wrap: a 20-pixel swatch, its text 6 pixels after it, and
+// 18 pixels before the next entry.
+constexpr double kLegendLeft = 20, kLegendRight = kWidth - 20, kLegendTop = 450;
+constexpr double kLegendRowHeight = 20, kSwatchWidth = 20, kTextGap = 6, kEntryGap = 18;
 
 const char* const kPlanLineColour = "#1a1a1a";
 const char* const kMinimumLineColour = "#d62728";
@@ -85,9 +90,9 @@ std::string Polyline(const std::vector<Money>& line, int last_point, const Scale
          "/>\n";
 }
 
-std::string DollarAxis(const Scale& scale, Money step) {
+std::string DollarAxis(const Scale& scale, Money step, int ticks) {
   std::string axis;
-  for (int tick = 0; tick <= kDollarSteps; ++tick) {
+  for (int tick = 0; tick <= ticks; ++tick) {
     const double y = scale.Y(step * tick);
     axis += Line(kPlotLeft, y, kPlotRight, y, tick == 0 ? "#000000" : "#dddddd");
     axis += Text(kPlotLeft - 8, y + 4, DollarLabel(step * tick), " text-anchor=\"end\"");
@@ -120,39 +125,70 @@ std::string PlanLegendText(const PayoffPicture& picture) {
 }
 
 std::string MinimumLegendText(const PayoffPicture& picture) {
-  if (picture.minimum_only_undetermined) return "Minimum payments only: never paid off";
+  if (picture.minimum_only_undetermined) {
+    return "Minimum payments only: more than " +
+           MonthsText(static_cast<int>(kUndeterminedMonths));
+  }
   return "Minimum payments only: " + MonthsText(picture.MinimumOnlyMonths());
+}
+
+// The minimum payments line cut at the right edge: what it still owes there, above its end.
+std::string CutLineLabel(const PayoffPicture& picture, const Scale& scale) {
+  if (!picture.MinimumLineCut()) return "";
+  const Money owed = picture.OwedWhereMinimumLineEnds();
+  return Text(kPlotRight, scale.Y(owed) - 6, "$" + AmountText(owed) + " still owed",
+              " text-anchor=\"end\" fill=\"" + std::string(kMinimumLineColour) + "\"");
 }
 
 struct Spot {
   double x, y;
 };
 
-// Where a legend entry's mark starts: entries fill the rows from left to right.
-Spot LegendSpot(int entry) {
-  return {20 + (entry % kLegendColumns) * kLegendColumnWidth,
-          kLegendTop + (entry / kLegendColumns) * kLegendRowHeight};
+struct LegendEntry {
+  std::string text;
+  Spot spot;  // where the swatch starts, at the height of the text's middle
+};
+
+// Each entry as wide as its swatch and its text measured in the font; an entry that would
+// pass the right margin starts the next row.
+std::vector<LegendEntry> LaidOutLegend(const std::vector<std::string>& texts) {
+  std::vector<LegendEntry> entries;
+  Spot next{kLegendLeft, kLegendTop};
+  for (const std::string& text : texts) {
+    const double width = kSwatchWidth + kTextGap + SansTextWidth(text, kFontSize);
+    if (next.x > kLegendLeft && next.x + width > kLegendRight) {
+      next = {kLegendLeft, next.y + kLegendRowHeight};
+    }
+    entries.push_back({text, next});
+    next.x += width + kEntryGap;
+  }
+  return entries;
 }
 
-std::string LegendText(int entry, const std::string& text) {
-  const Spot spot = LegendSpot(entry);
-  return Text(spot.x + 26, spot.y + 4, text, "");
-}
-
-std::string Legend(const PayoffPicture& picture) {
-  const Spot plan = LegendSpot(0), minimum = LegendSpot(1);
-  std::string legend = Line(plan.x, plan.y, plan.x + 20, plan.y, kPlanLineColour, kLineWidth) +
-                       LegendText(0, PlanLegendText(picture)) +
-                       Line(minimum.x, minimum.y, minimum.x + 20, minimum.y, kMinimumLineColour,
-                            std::string(kLineWidth) + kDashes) +
-                       LegendText(1, MinimumLegendText(picture));
+std::vector<LegendEntry> LegendOf(const PayoffPicture& picture) {
+  std::vector<std::string> texts{PlanLegendText(picture), MinimumLegendText(picture)};
   for (std::size_t row = 0; row < picture.names.size(); ++row) {
-    const int entry = static_cast<int>(row) + 2;
-    const Spot spot = LegendSpot(entry);
-    legend += "<rect x=\"" + Number(spot.x) + "\" y=\"" + Number(spot.y - 6) +
-              "\" width=\"20\" height=\"12\" fill=\"" + AreaColour(row) +
-              "\" fill-opacity=\"0.6\"/>\n" +
-              LegendText(entry, std::to_string(row + 1) + ". " + picture.names[row]);
+    texts.push_back(std::to_string(row + 1) + ". " + picture.names[row]);
+  }
+  return LaidOutLegend(texts);
+}
+
+std::string Legend(const std::vector<LegendEntry>& entries) {
+  std::string legend;
+  for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+    const Spot spot = entries[entry].spot;
+    if (entry == 0) {
+      legend += Line(spot.x, spot.y, spot.x + kSwatchWidth, spot.y, kPlanLineColour, kLineWidth);
+    } else if (entry == 1) {
+      legend += Line(spot.x, spot.y, spot.x + kSwatchWidth, spot.y, kMinimumLineColour,
+                     std::string(kLineWidth) + kDashes);
+    } else {
+      legend += "<rect x=\"" + Number(spot.x) + "\" y=\"" + Number(spot.y - 6) +
+                "\" width=\"20\" height=\"12\" fill=\"" + AreaColour(entry - 2) +
+                "\" fill-opacity=\"0.6\"/>\n";
+    }
+    legend += Text(spot.x + kSwatchWidth + kTextGap, spot.y + 4, entries[entry].text,
+                   " class=\"legend\"");
   }
   return legend;
 }
@@ -195,10 +231,10 @@ std::string XmlEscaped(const std::string& text) {
 
 std::string SvgChart(const PayoffPicture& picture) {
   const Money step = DollarStep(picture.HighestOwed(), kDollarSteps);
-  const Scale scale{picture.DrawnMonths(), step * kDollarSteps};
-  const int legend_entries = static_cast<int>(picture.names.size()) + 2;
-  const int legend_rows = (legend_entries + kLegendColumns - 1) / kLegendColumns;
-  const int height = static_cast<int>(kLegendTop + legend_rows * kLegendRowHeight + 10);
+  const int ticks = TicksToReach(picture.HighestOwed(), step);
+  const Scale scale{picture.DrawnMonths(), step * ticks};
+  const std::vector<LegendEntry> legend = LegendOf(picture);
+  const int height = static_cast<int>(legend.back().spot.y + kLegendRowHeight + 10);
   const std::string title =
       "Payoff with " + picture.strategy + ", pledge $" + AmountText(picture.pledge) + " a month";
 
@@ -207,18 +243,19 @@ std::string SvgChart(const PayoffPicture& picture) {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
       std::to_string(kWidth) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
       std::to_string(kWidth) + " " + std::to_string(height) +
-      "\" font-family=\"sans-serif\" font-size=\"12\">\n";
+      "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n";
   svg += "<title>" + XmlEscaped(title) + "</title>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   svg += Text(kWidth / 2.0, 28, title, " text-anchor=\"middle\" font-size=\"18\"");
   svg += Text(kWidth / 2.0, 50, SavingsNote(picture), " text-anchor=\"middle\"");
-  svg += DollarAxis(scale, step);
+  svg += DollarAxis(scale, step, ticks);
   svg += StackedAreas(picture, scale);
   svg += Polyline(picture.with_plan, picture.PlanMonths(), scale, "plan",
                   " stroke=\"" + std::string(kPlanLineColour) + "\"" + kLineWidth);
   svg += Polyline(picture.minimum_only, picture.DrawnMinimumMonths(), scale, "minimum-only",
                   " stroke=\"" + std::string(kMinimumLineColour) + "\"" + kLineWidth + kDashes);
+  svg += CutLineLabel(picture, scale);
   svg += MonthAxis(picture, scale);
-  svg += Legend(picture);
+  svg += Legend(legend);
   return svg + "</svg>\n";
 }

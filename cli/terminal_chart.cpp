@@ -7,15 +7,15 @@
 
 #include "cli/axis_ticks.h"
 #include "cli/output_text.h"
+#include "engine/normal_profile.h"
 #include "platform/real_text.h"
 #include "platform/terminal_glyphs.h"
 
 namespace {
 
 constexpr int kChartWidth = 80;
-constexpr int kPlotRows = 16;
+constexpr int kMostPlotRows = 16;
 constexpr int kDollarSteps = 4;
-constexpr int kRowsPerStep = kPlotRows / kDollarSteps;
 constexpr int kDotsPerRow = 4;
 constexpr int kEighthsPerRow = 8;
 constexpr int kMonthLabelGap = 10;  // "Mar 2027" and two blanks
@@ -40,9 +40,11 @@ struct Cell {
   uint8_t dots = 0;
 };
 
-// Maps points (months) and dollars onto the plot: `columns` cells of two braille dot columns.
+// Maps points (months) and dollars onto the plot: `columns` cells of two braille dot columns,
+// `rows` rows of four dot rows.
 struct Scale {
   int columns;
+  int rows;
   int points;  // the last point drawn
   Money top;
 
@@ -58,11 +60,11 @@ struct Scale {
   // From the bottom. The top dot of a row stands for the value at the row's top edge, where
   // the dollar axis labels it.
   int DotRowOf(Money value) const {
-    const int last = kPlotRows * kDotsPerRow - 1;
+    const int last = rows * kDotsPerRow - 1;
     return std::clamp(static_cast<int>(std::lround(value / top * last)), 0, last);
   }
   int EighthsOf(Money value) const {
-    return static_cast<int>(std::lround(value / top * kPlotRows * kEighthsPerRow));
+    return static_cast<int>(std::lround(value / top * rows * kEighthsPerRow));
   }
 };
 
@@ -76,7 +78,8 @@ Money ValueAt(const std::vector<Money>& line, double point) {
 using Plot = std::vector<std::vector<Cell>>;  // rows from the top, then columns
 
 void SetDot(Plot& plot, int dot_column, int dot_row) {
-  Cell& cell = plot[kPlotRows - 1 - dot_row / kDotsPerRow][dot_column / 2];
+  Cell& cell = plot[plot.size() - 1 - static_cast<std::size_t>(dot_row / kDotsPerRow)]
+                   [static_cast<std::size_t>(dot_column / 2)];
   cell.dots |= kBrailleDots[dot_column % 2][kDotsPerRow - 1 - dot_row % kDotsPerRow];
 }
 
@@ -110,8 +113,8 @@ int DrawPlanArea(Plot& plot, const Scale& scale, const std::vector<Money>& line)
     const double point = std::min(scale.PointOfColumn(column), end);
     if (scale.PointOfDotColumn(2 * column) > end) break;
     const int eighths = scale.EighthsOf(ValueAt(line, point));
-    for (int row = 0; row < kPlotRows; ++row) {
-      const int below = (kPlotRows - 1 - row) * kEighthsPerRow;
+    for (int row = 0; row < scale.rows; ++row) {
+      const int below = (scale.rows - 1 - row) * kEighthsPerRow;
       Cell& cell = plot[row][column];
       if (eighths >= below + kEighthsPerRow) {
         cell = Cell{kFullBlock, Ink::kPlan};
@@ -128,7 +131,20 @@ int DrawPlanArea(Plot& plot, const Scale& scale, const std::vector<Money>& line)
 void MarkUndetermined(Plot& plot, const Scale& scale, int last_column, Money owed) {
   if (last_column < 0 || last_column + 1 >= scale.columns) return;
   const int eighths = std::max(scale.EighthsOf(owed), 1);
-  plot[kPlotRows - 1 - (eighths - 1) / kEighthsPerRow][last_column + 1] = Cell{"?", Ink::kPlan};
+  plot[scale.rows - 1 - (eighths - 1) / kEighthsPerRow][last_column + 1] = Cell{"?", Ink::kPlan};
+}
+
+// A minimum payments line cut at the right edge: what it still owes there, written at the edge
+// just above the line's end (below it when the end is in the top row), a blank apart from
+// whatever the line draws in that row.
+void MarkCutLine(Plot& plot, const Scale& scale, Money owed) {
+  const std::string label = " $" + AmountText(owed);
+  const int end_row = scale.rows - 1 - scale.DotRowOf(owed) / kDotsPerRow;
+  const int row = end_row > 0 ? end_row - 1 : end_row + 1;
+  const int first = scale.columns - static_cast<int>(label.size());
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    plot[row][static_cast<std::size_t>(first) + i] = Cell{std::string(1, label[i]), Ink::kMinimum};
+  }
 }
 
 std::string Inked(const std::string& text, Ink ink, bool colour) {
@@ -183,16 +199,18 @@ std::string Legend(const PayoffPicture& picture, bool colour) {
   }
   std::string minimum = "Minimum payments only: ";
   if (picture.minimum_only_undetermined) {
-    minimum += "$" + AmountText(picture.minimum_only.back()) + " still owed after " +
-               MonthsText(picture.MinimumOnlyMonths()) + " (undetermined)";
+    minimum += "$" + AmountText(picture.minimum_only[kUndeterminedMonths]) + " still owed after " +
+               MonthsText(static_cast<int>(kUndeterminedMonths)) + " (undetermined)";
   } else {
     minimum += "debt free after " + MonthsText(picture.MinimumOnlyMonths()) + ", in " +
                picture.calendar.ShortName(picture.MonthIndexOf(picture.MinimumOnlyMonths()));
   }
   std::string legend = Inked(kFullBlock, Ink::kPlan, colour) + " " + plan + "\n" +
                        Inked(kMinimumLegendGlyph, Ink::kMinimum, colour) + " " + minimum + "\n";
-  if (picture.MinimumOnlyMonths() > kDrawnMinimumMonths) {
-    legend += "  The minimum payments line is cut at 30 years.\n";
+  if (picture.MinimumLineCut()) {
+    legend += "  The minimum payments line is cut at " +
+              picture.calendar.ShortName(picture.MonthIndexOf(picture.DrawnMinimumMonths())) +
+              ", still owing $" + AmountText(picture.OwedWhereMinimumLineEnds()) + ".\n";
   }
   return legend;
 }
@@ -201,15 +219,20 @@ std::string Legend(const PayoffPicture& picture, bool colour) {
 
 std::string TerminalChart(const PayoffPicture& picture, bool colour) {
   const Money step = DollarStep(picture.HighestOwed(), kDollarSteps);
+  const int ticks = TicksToReach(picture.HighestOwed(), step);
+  const int rows_per_tick = kMostPlotRows / ticks;
   int label_width = 0;
-  for (int tick = 0; tick <= kDollarSteps; ++tick) {
+  for (int tick = 0; tick <= ticks; ++tick) {
     label_width = std::max(label_width, static_cast<int>(DollarLabel(step * tick).size()));
   }
   const int indent = label_width + 2;
-  const Scale scale{kChartWidth - indent, picture.DrawnMonths(), step * kDollarSteps};
+  const Scale scale{kChartWidth - indent, rows_per_tick * ticks, picture.DrawnMonths(),
+                    step * ticks};
 
-  Plot plot(kPlotRows, std::vector<Cell>(static_cast<std::size_t>(scale.columns)));
+  Plot plot(static_cast<std::size_t>(scale.rows),
+            std::vector<Cell>(static_cast<std::size_t>(scale.columns)));
   DrawMinimumLine(plot, scale, picture.minimum_only);
+  if (picture.MinimumLineCut()) MarkCutLine(plot, scale, picture.OwedWhereMinimumLineEnds());
   const int last_plan_column = DrawPlanArea(plot, scale, picture.with_plan);
   if (picture.plan_undetermined) {
     MarkUndetermined(plot, scale, last_plan_column, picture.with_plan.back());
@@ -217,10 +240,10 @@ std::string TerminalChart(const PayoffPicture& picture, bool colour) {
 
   std::string chart = "Total still owed - " + picture.strategy + ", pledge $" +
                       AmountText(picture.pledge) + " a month\n";
-  for (int row = 0; row < kPlotRows; ++row) {
-    const bool tick = row % kRowsPerStep == 0;
+  for (int row = 0; row < scale.rows; ++row) {
+    const bool tick = row % rows_per_tick == 0;
     const std::string label =
-        tick ? DollarLabel(step * (kDollarSteps - row / kRowsPerStep)) : std::string();
+        tick ? DollarLabel(step * (ticks - row / rows_per_tick)) : std::string();
     chart += platform::RightAligned(label, label_width) + (tick ? " \u2524" : " \u2502") +
              PlotRowText(plot[row], colour) + "\n";
   }

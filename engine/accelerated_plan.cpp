@@ -75,6 +75,10 @@ void ClearResults(Results& results, int rows) {
 // Balance first, always; then by strategy. Every sort is stable, so each earlier sort (and in
 // the end the order before the run) breaks the ties of the later ones.
 void SortIntoPriorityOrder(Plan& plan) {
+  if (plan.PayoffStrategy == kLowestBalance) {
+    SortSmallestBalanceFirst(plan);
+    return;
+  }
   SortCreditorsBy(plan, SortKey::kBalance);
   SortCreditorsBy(plan, SortKey::kAPR);
   if (plan.PayoffStrategy == kQuickElimination) SortCreditorsBy(plan, SortKey::kPaymentRatio);
@@ -153,17 +157,17 @@ void SetAcceleratedTotals(Results& results, int rows, int first_month) {
   totals.TotalSavings = totals.NormalPaid - totals.AcceleratedPaid;
 }
 
+}  // namespace
+
 // Any row, not only the lowest-priority one: a higher-priority debt whose minimum payment does
 // not keep up with its interest can still owe at month 72 after the last row was paid off by
 // its own minimums, and the plan has then not paid everything off.
-bool AnyDebtOwingAtTheEnd(const Results& results, int rows) {
-  for (int row = 1; row <= rows; ++row) {
+bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results) {
+  for (int row = 1; row <= RowsInUse(plan); ++row) {
     if (results.BalanceSchedule[row][kLastMonth] > 0) return true;
   }
   return false;
 }
-
-}  // namespace
 
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress) {
   const int rows = RowsInUse(plan);
@@ -190,5 +194,5 @@ bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress) 
   }
   SetYearFlags(results, rows);
   SetAcceleratedTotals(results, rows, first_month);
-  return AnyDebtOwingAtTheEnd(results, rows);
+  return DebtsOwedAfterLastMonth(plan, results);
 }

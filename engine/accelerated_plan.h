@@ -12,3 +12,7 @@
 // (whose normal totals ComputeNormalProfile must have set). Returns the undetermined verdict:
 // true when any row of the table still owes money at the end of month 72.
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress);
+
+// The undetermined verdict of the plan and results RunAcceleratedPlan left: some debt is still
+// owed at the end of month 72.
+bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results);

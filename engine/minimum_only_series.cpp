@@ -3,10 +3,10 @@
 #include "engine/creditor_figures.h"
 #include "engine/minimum_payment_rule.h"
 
-MinimumOnlySeries ComputeMinimumOnlySeries(const Plan& plan) {
+MinimumOnlySeries ComputeMinimumOnlySeries(const Plan& plan, Baseline baseline) {
   MinimumOnlySeries series;
   for (int row = 1; row <= RowsInUse(plan); ++row) {
-    MinimumPayer payer(plan.Creditors[row]);
+    MinimumPayer payer(plan.Creditors[row], baseline);
     int month = 0;
     do {
       ++month;

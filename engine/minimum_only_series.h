@@ -1,10 +1,11 @@
 // The normal profile month by month: what is still owed, and what is paid, at the end of each
-// month when every creditor gets only the shrinking minimum payment. The charts draw it beside
+// month when every creditor gets only its minimum payment. The charts draw it beside
 // the accelerated plan; the totals agree with ComputeNormalProfile's.
 #pragma once
 
 #include <vector>
 
+#include "engine/minimum_payment_rule.h"
 #include "plan/plan.h"
 
 struct MinimumOnlySeries {
@@ -17,4 +18,5 @@ struct MinimumOnlySeries {
   int months[kMaxCreditors + 1] = {};
 };
 
-MinimumOnlySeries ComputeMinimumOnlySeries(const Plan& plan);
+MinimumOnlySeries ComputeMinimumOnlySeries(const Plan& plan,
+                                           Baseline baseline = Baseline::kShrinking);

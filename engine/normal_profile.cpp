@@ -9,8 +9,8 @@ struct NormalPayoff {
   Money paid;
 };
 
-NormalPayoff PayOffOnMinimums(const Creditor& creditor) {
-  MinimumPayer payer(creditor);
+NormalPayoff PayOffOnMinimums(const Creditor& creditor, Baseline baseline) {
+  MinimumPayer payer(creditor, baseline);
   NormalPayoff payoff{0, 0};
   do {
     ++payoff.months;
@@ -24,14 +24,15 @@ NormalPayoff PayOffOnMinimums(const Creditor& creditor) {
 
 }  // namespace
 
-void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgress& progress) {
+void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgress& progress,
+                          Baseline baseline) {
   totals.TotalDebts = 0;
   totals.NormalInterest = 0;
   totals.NormalPaid = 0;
   totals.NormalMonths = 0;
   for (int row = 1; row <= RowsInUse(plan); ++row) {
     const Creditor& creditor = plan.Creditors[row];
-    const NormalPayoff payoff = PayOffOnMinimums(creditor);
+    const NormalPayoff payoff = PayOffOnMinimums(creditor, baseline);
     totals.TotalDebts = totals.TotalDebts + creditor.Balance;
     totals.NormalPaid = totals.NormalPaid + payoff.paid;
     totals.NormalInterest = totals.NormalPaid - totals.TotalDebts;

@@ -10,5 +10,7 @@
 constexpr Money kUndeterminedMonths = 999;
 
 // Sets TotalDebts, NormalPaid, NormalInterest and NormalMonths from the creditor rows in use,
-// reporting the running totals after each creditor. Leaves the plan untouched.
-void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgress& progress);
+// reporting the running totals after each creditor. Leaves the plan untouched. The screens use
+// the shrinking rule; the commands let the user measure against fixed payments.
+void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgress& progress,
+                          Baseline baseline = Baseline::kShrinking);

@@ -1,5 +1,7 @@
 #include "engine/priority_sort.h"
 
+#include <utility>
+
 #include "engine/creditor_figures.h"
 
 namespace {
@@ -21,4 +23,10 @@ Money KeyOf(const Creditor& creditor, SortKey key) {
 void SortCreditorsBy(Plan& plan, SortKey key) {
   StableSortDescending(&plan.Creditors[1], RowsInUse(plan),
                        [key](const Creditor& creditor) { return KeyOf(creditor, key); });
+}
+
+void SortSmallestBalanceFirst(Plan& plan) {
+  StableSortDescending(&plan.Creditors[1], RowsInUse(plan), [](const Creditor& creditor) {
+    return std::pair<Money, Money>(-creditor.Balance, creditor.APR);
+  });
 }

@@ -9,6 +9,10 @@ enum class SortKey { kBalance, kAPR, kPaymentRatio };
 // Re-orders creditor rows 1..CreditorCount of the plan itself; a row moves as a whole.
 void SortCreditorsBy(Plan& plan, SortKey key);
 
+// The snowball order: smallest balance first, equal balances by the higher APR, then the order
+// the rows had.
+void SortSmallestBalanceFirst(Plan& plan);
+
 // Stable sort of items[0..count), largest key first. An element moves ahead of another only
 // when that one's key is strictly less, which gives the same order as an exchange sort that
 // swaps neighbours on "less than"; insertion costs fewer moves on the nearly sorted tables

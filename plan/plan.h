@@ -24,6 +24,8 @@ constexpr Money kMonthlyRateDivisor = 1200;
 constexpr uint8_t kQuickElimination = 0;
 constexpr uint8_t kHighestRate = 1;
 constexpr uint8_t kHighestFinanceCharge = 2;
+// Offered on the command line only: plan files and the strategy chooser keep the three above.
+constexpr uint8_t kLowestBalance = 3;
 
 struct Creditor {
   ShortString<kNameLength> CreditorName;

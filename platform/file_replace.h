@@ -26,8 +26,9 @@ struct FileReplaceResult {
 // Puts `bytes` in place of the file `name` through the installed backend's files:
 // - symbolic links are followed to the end of the chain (a relative target read from its
 //   link's own folder), so the links stay and their last target gets the content;
-// - a name held by anything but an ordinary file (a directory, a pipe, a device), or by a file
-//   its owner may not write, is refused and left alone;
+// - a name held by anything but an ordinary file (a directory, a pipe, a device, an open
+//   descriptor as /dev/stdout names one), or by a file its owner may not write, is refused and
+//   left alone;
 // - the content goes to a new file beside the target, created exclusively under a name no
 //   other process can choose, readable by its owner only until it takes the old file's
 //   permission bits, owner and group (or a new file's under the umask); it is written, flushed

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/platform.h"
 
@@ -45,16 +47,23 @@ std::string BaseOf(const std::string& path) { return path.substr(DirectoryOf(pat
 // Room for the dot and the six random letters within the longest name a folder holds.
 constexpr std::size_t kLongestTemporaryBase = 240;
 
+// A link of the process file system (/dev/stdout leads to /proc/self/fd/1) names an open file,
+// a pipe or a terminal, not a place in a folder: what it reads as a path may be gone, renamed or
+// shared with a shell that appends to it, so nothing is ever put in its place.
+bool OpenFileLink(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+  const std::string folder = DirectoryOf(path).empty() ? "." : DirectoryOf(path);
+  char real_folder[PATH_MAX];
+  return ::realpath(folder.c_str(), real_folder) != nullptr &&
+         std::string(real_folder).rfind("/proc/", 0) == 0;
+}
+
 bool OrdinaryFile(const std::string& name, struct stat& info) {
   return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
-
-int DiskFiles::CreateFile(const std::string& name, int& handle) {
-  handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  return handle < 0 ? IoResultOfErrno(errno) : kIoOk;
-}
 
 // Opened without waiting, so that a pipe or device put in a plan file's place cannot hold the
 // program; anything but an ordinary file is refused before a byte is read.
@@ -75,6 +84,7 @@ int DiskFiles::OpenFile(const std::string& name, int& handle) {
 std::string DiskFiles::LinkTarget(const std::string& name) {
   std::string path = name;
   for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+    if (OpenFileLink(path)) break;
     char target[4096];
     const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
     if (length <= 0) break;  // not a link (or unreadable): this is the file
@@ -86,6 +96,10 @@ std::string DiskFiles::LinkTarget(const std::string& name) {
 
 int DiskFiles::KindOf(const std::string& name, FileKind& kind) {
   kind = FileKind::kNone;
+  if (OpenFileLink(name)) {
+    kind = FileKind::kOther;
+    return kIoOk;
+  }
   struct stat info {};
   if (::stat(name.c_str(), &info) != 0) return errno == ENOENT ? kIoOk : IoResultOfErrno(errno);
   kind = S_ISREG(info.st_mode)   ? FileKind::kOrdinary

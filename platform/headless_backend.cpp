@@ -252,12 +252,6 @@ int HeadlessBackend::Fault(FileCall call) {
   return file_call_faults_[static_cast<int>(call)];
 }
 
-int HeadlessBackend::CreateFile(const std::string& name, int& handle) {
-  handle = -1;
-  const int fault = Fault(FileCall::kCreate);
-  return fault != kIoOk ? fault : DiskFiles::CreateFile(name, handle);
-}
-
 int HeadlessBackend::CreateTemporaryBeside(const std::string& target, std::string& temporary,
                                            int& handle) {
   handle = -1;

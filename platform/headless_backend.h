@@ -118,7 +118,6 @@ class HeadlessBackend : public Backend {
   int EndPrintJob() override;
   void CancelPrintJob() override;
   std::string PrinterFailure() override { return printer_failure_; }
-  int CreateFile(const std::string& name, int& handle) override;
   int CreateTemporaryBeside(const std::string& target, std::string& temporary,
                             int& handle) override;
   int OpenFile(const std::string& name, int& handle) override;

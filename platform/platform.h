@@ -160,11 +160,10 @@ class Printer {
 };
 
 // File services on the current directory; every call returns an input/output result. Handles
-// are small positive integers.
+// are small positive integers. Files are only ever written through ReplaceFile
+// (platform/file_replace.h), which is built on the calls below.
 class Files {
  public:
-  // Creates or truncates; a new file gets the permission bits the user's umask leaves.
-  virtual int CreateFile(const std::string& name, int& handle) = 0;
   // For reading; only an ordinary file is opened, and never waits (a pipe in its place would).
   virtual int OpenFile(const std::string& name, int& handle) = 0;
   virtual int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) = 0;
@@ -212,7 +211,6 @@ class Files {
 // The files of the real disk, through the operating system.
 class DiskFiles : public Files {
  public:
-  int CreateFile(const std::string& name, int& handle) override;
   int OpenFile(const std::string& name, int& handle) override;
   int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) override;
   int WriteFile(int handle, const uint8_t* bytes, std::size_t count) override;

@@ -2,30 +2,41 @@
 
 #include <string>
 
+#include "engine/accelerated_plan.h"
 #include "engine/creditor_figures.h"
+#include "engine/normal_profile.h"
 #include "reports/report_fields.h"
 #include "reports/report_page.h"
 
 namespace {
 
 constexpr ReportTitle kTitle = {"Payoff Priority Report", 55, 48};
+const char* const kUndetermined = " Undetermined";  // as wide as the figure fields
 
 struct ProfileLine {
   const char* label;  // 29 characters, the same in both columns
   Money ProfileTotals::*normal;
   Money ProfileTotals::*accelerated;
   bool months;
+  bool known_always;  // the debts are; what paying them comes to may not be
 };
 
 constexpr ProfileLine kProfileLines[] = {
     {"Total outstanding debts......", &ProfileTotals::TotalDebts, &ProfileTotals::TotalDebts,
-     false},
+     false, true},
     {"Total interest paid..........", &ProfileTotals::NormalInterest,
-     &ProfileTotals::AcceleratedInterest, false},
+     &ProfileTotals::AcceleratedInterest, false, false},
     {"Total money paid.............", &ProfileTotals::NormalPaid,
-     &ProfileTotals::AcceleratedPaid, false},
+     &ProfileTotals::AcceleratedPaid, false, false},
     {"Number of months required....", &ProfileTotals::NormalMonths,
-     &ProfileTotals::AcceleratedMonths, true},
+     &ProfileTotals::AcceleratedMonths, true, false},
+};
+
+// The results screen's verdicts, so that the printed page never shows a figure the screen
+// calls undetermined: capped months, and totals of a plan that left debts owing.
+struct Verdicts {
+  bool normal_undetermined;
+  bool accelerated_undetermined;
 };
 
 void SendColumnHeading(const ReportRun& run) {
@@ -47,24 +58,29 @@ std::string PriorityRow(const Creditor& creditor, int row) {
                        AmountWithCommas(creditor.MinimumPayment, 8));
 }
 
-std::string Figure(const ProfileLine& line, Money value) {
+std::string Figure(const ProfileLine& line, Money value, bool undetermined) {
+  if (undetermined && !line.known_always) return kUndetermined;
   return line.months ? FormatMonths(value) : FormatAmount(value);
 }
 
-void SendProfiles(const ReportRun& run, const ProfileTotals& totals) {
+void SendProfiles(const ReportRun& run, const ProfileTotals& totals, const Verdicts& verdicts) {
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, FitReportLine(Blanks(16) + "Normal Financial Profile" + Blanks(34) +
                               "Accelerated Financial Profile"));
   SendLine(run, Blanks(kReportWidth));
   for (const ProfileLine& line : kProfileLines) {
-    SendLine(run, FitReportLine(Blanks(16) + line.label + Figure(line, totals.*line.normal) +
-                                Blanks(16) + line.label +
-                                Figure(line, totals.*line.accelerated)));
+    SendLine(run, FitReportLine(
+                      Blanks(16) + line.label +
+                      Figure(line, totals.*line.normal, verdicts.normal_undetermined) +
+                      Blanks(16) + line.label +
+                      Figure(line, totals.*line.accelerated, verdicts.accelerated_undetermined)));
   }
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, FitReportLine(Blanks(74) + "Total savings realized......." +
-                              FormatAmount(totals.TotalSavings)));
+                              (verdicts.accelerated_undetermined
+                                   ? std::string(kUndetermined)
+                                   : FormatAmount(totals.TotalSavings))));
 }
 
 }  // namespace
@@ -78,6 +94,8 @@ void PriorityReport(const Plan& plan, const Results& results, const ReportDate& 
   for (int row = 1; row <= RowsInUse(plan); ++row) {
     SendLine(run, PriorityRow(plan.Creditors[row], row));
   }
-  SendProfiles(run, results.Totals);
+  const Verdicts verdicts{results.Totals.NormalMonths > kUndeterminedMonths,
+                          DebtsOwedAfterLastMonth(plan, results)};
+  SendProfiles(run, results.Totals, verdicts);
   EndReportRun(run);
 }

@@ -14,6 +14,8 @@ std::string StrategyText(uint8_t strategy) {
       return "Payoff Strategy:  Highest Annual Percentage Rate";
     case kHighestFinanceCharge:
       return "Payoff Strategy:  Highest Monthly Finance Charge";
+    case kLowestBalance:
+      return LeftAligned("Payoff Strategy:  Lowest Balance First", 48);
     default:
       return LeftAligned("Payoff Strategy:  Quick Elimination", 48);
   }

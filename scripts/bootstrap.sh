@@ -17,6 +17,7 @@ checks=(
   "libvterm-dev:/usr/include/vterm.h"
   "libxml2-dev:/usr/include/libxml2/libxml/parser.h"
   "libcairo2-dev:/usr/include/cairo/cairo-pdf.h"
+  "libfreetype-dev:/usr/include/freetype2/ft2build.h"
   "fonts-dejavu-core:/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
   "poppler-utils:/usr/bin/pdftotext"
   "scdoc:/usr/bin/scdoc"

@@ -30,6 +30,25 @@ TEST(AxisTicksTest, EveryDollarStepCoversWithoutWastingMoreThanHalfTheAxis) {
   }
 }
 
+// The dollar axis ends at the first tick at or above the most owed: never a whole step above it.
+TEST(AxisTicksTest, TheDollarAxisEndsAtTheFirstTickThatReachesTheMostOwed) {
+  struct Case {
+    Money highest;
+    int ticks;
+  };
+  const Case cases[] = {{55200, 3}, {60000, 3}, {60000.01, 4}, {1500, 4}, {1, 1}, {0.5, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TicksToReach(c.highest, DollarStep(c.highest, 4)), c.ticks) << c.highest;
+  }
+  for (Money highest = 1; highest < 5e6; highest *= 1.07) {
+    const Money step = DollarStep(highest, 4);
+    const int ticks = TicksToReach(highest, step);
+    EXPECT_GE(ticks * step, highest) << highest;
+    EXPECT_LT((ticks - 1) * step, highest) << highest;
+    EXPECT_LE(ticks, 4) << highest;
+  }
+}
+
 TEST(AxisTicksTest, MonthStepsKeepLabelsApart) {
   struct Case {
     int months, columns, gap;

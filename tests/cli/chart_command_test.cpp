@@ -1,5 +1,7 @@
 // `planner chart`: the payoff in the terminal, as an SVG picture and as CSV figures.
 #include <gtest/gtest.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
@@ -29,6 +31,8 @@ std::vector<std::string> CsvFields(const std::string& line) {
   return fields;
 }
 
+// The month axis spans the plan's 7 months and as many again; the dollar axis ends at the first
+// tick at or above the 1,500.00 owed.
 TEST_F(ChartCommandTest, TheTerminalChartWithItsAxesAndLegend) {
   WritePlan("worked.tql", WorkedExample());
   const CommandRun run = Run({"chart", "worked.tql"});
@@ -36,25 +40,26 @@ TEST_F(ChartCommandTest, TheTerminalChartWithItsAxesAndLegend) {
   EXPECT_EQ(run.out,
             "Total still owed - Highest Annual Percentage Rate, pledge $100.00 a month\n"
             "$1,600 ┤\n"
-            "       │▆⢄\n"
-            "       │█▆⠑⢄\n"
-            "       │██▆ ⠱⢄\n"
-            "$1,200 ┤███▆  ⠑⢄\n"
-            "       │████▆   ⠑⠤⡀\n"
-            "       │█████▆    ⠈⠒⢄\n"
-            "       │██████▅      ⠉⠢⢄⡀\n"
-            "  $800 ┤███████▅        ⠈⠒⠤⡀\n"
-            "       │████████▅          ⠈⠑⠢⢄⡀\n"
-            "       │█████████▄             ⠈⠉⠒⠤⣀⡀\n"
-            "       │██████████▄                 ⠈⠉⠒⠢⠤⣀⡀\n"
-            "  $400 ┤███████████▃                      ⠈⠉⠒⠒⠤⢄⣀⡀\n"
-            "       │████████████▃                            ⠈⠉⠑⠒⠢⠤⢄⣀⣀\n"
-            "       │█████████████▂                                    ⠉⠉⠒⠒⠤⠤⣀⣀⡀\n"
-            "       │██████████████▄▂                                          ⠈⠉⠉⠒⠒⠒⠒⠤⠤⠤⠤⣀⣀⣀\n"
-            "    $0 └┬────────────┬─────────────┬─────────────┬─────────────┬─────────────┬──\n"
-            "        Jan 2027     Jul 2027      Jan 2028      Jul 2028      Jan 2029\n"
+            "       │▇▃⠤⣀\n"
+            "       │███▄▁⠒⠤⣀\n"
+            "       │█████▅▁ ⠉⠒⠤⢄⡀\n"
+            "$1,200 ┤███████▆▂   ⠈⠉⠒⠤⣀⡀\n"
+            "       │█████████▆▃      ⠈⠉⠒⠤⢄⣀\n"
+            "       │███████████▇▃          ⠉⠑⠒⠤⢄⣀\n"
+            "       │██████████████▄              ⠉⠑⠒⠢⠤⣀⡀\n"
+            "  $800 ┤████████████████▄▁                 ⠈⠉⠑⠒⠢⠤⢄⣀⡀\n"
+            "       │██████████████████▅▁                       ⠈⠉⠑⠒⠢⠤⠤⣀⣀⡀\n"
+            "       │████████████████████▅▁                              ⠈⠉⠑⠒⠒⠢⠤⠤⣀⣀⣀  $422.64\n"
+            "       │██████████████████████▆▂                                       ⠉⠉⠉⠒⠒⠒⠤⠤⠤\n"
+            "  $400 ┤████████████████████████▆▂\n"
+            "       │██████████████████████████▆▂\n"
+            "       │████████████████████████████▇▃\n"
+            "       │██████████████████████████████▇▅▄▃▂▁\n"
+            "    $0 └┬─────────┬─────────┬─────────┬─────────┬──────────┬─────────┬─────────┬\n"
+            "        Jan 2027  Mar 2027  May 2027  Jul 2027  Sep 2027   Nov 2027  Jan 2028\n"
             "█ With the plan: debt free after 7 months, in Jul 2027\n"
-            "⠤ Minimum payments only: debt free after 31 months, in Jul 2029\n");
+            "⠤ Minimum payments only: debt free after 31 months, in Jul 2029\n"
+            "  The minimum payments line is cut at Feb 2028, still owing $422.64.\n");
 }
 
 // Characters as a terminal counts them: UTF-8 continuation bytes take no column.
@@ -71,15 +76,17 @@ TEST_F(ChartCommandTest, LongAndUnfinishedPayoffsStayWithin80ColumnsAndSaySo) {
   const std::vector<std::string> lines = run.OutLines();
   ASSERT_EQ(lines.size(), 22u);
   for (const std::string& line : lines) EXPECT_LE(Columns(line), 80u) << line;
-  // The plan's area ends at month 72 with a question mark beside its top.
-  EXPECT_EQ(lines[1].rfind("$10,000 ┤███████████████?⠉", 0), 0u) << lines[1];
+  // The plan's area ends at month 72, half way across, with a question mark beside its top;
+  // the minimum payments line runs on to the right edge, where what it still owes is written.
+  EXPECT_EQ(lines[1].rfind("$10,000 ┤████████████████████████████████████?⠉", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].substr(lines[2].size() - 11), " $10,000.00") << lines[2];
   EXPECT_EQ(lines[19], "█ With the plan: $10,000.00 still owed after Dec 2032 (undetermined)");
   EXPECT_EQ(lines[20],
-            "⠤ Minimum payments only: $10,000.00 still owed after 3000 months (undetermined)");
-  EXPECT_EQ(lines[21], "  The minimum payments line is cut at 30 years.");
-  // 30 years of months from January 2027 on the axis.
+            "⠤ Minimum payments only: $10,000.00 still owed after 999 months (undetermined)");
+  EXPECT_EQ(lines[21], "  The minimum payments line is cut at Dec 2038, still owing $10,000.00.");
+  // Twice the plan's 72 months from January 2027 on the axis.
   EXPECT_EQ(lines[18].rfind("         Jan 2027   ", 0), 0u) << lines[18];
-  EXPECT_NE(lines[18].find("Jan 2052"), std::string::npos);
+  EXPECT_NE(lines[18].find("Jan 2037"), std::string::npos) << lines[18];
 }
 
 TEST_F(ChartCommandTest, ColourCodesOnlyWhenStandardOutputTakesThem) {
@@ -87,7 +94,7 @@ TEST_F(ChartCommandTest, ColourCodesOnlyWhenStandardOutputTakesThem) {
   const std::string plain = Run({"chart", "worked.tql"}, false).out;
   const std::string coloured = Run({"chart", "worked.tql"}, true).out;
   EXPECT_EQ(plain.find('\x1b'), std::string::npos);
-  EXPECT_NE(coloured.find("\x1b[32m██▆\x1b[0m \x1b[31m⠱⢄\x1b[0m\n"), std::string::npos);
+  EXPECT_NE(coloured.find("\x1b[32m█████▅▁\x1b[0m \x1b[31m⠉⠒⠤⢄⡀\x1b[0m\n"), std::string::npos);
   EXPECT_NE(coloured.find("\x1b[32m█\x1b[0m With the plan"), std::string::npos);
   EXPECT_NE(coloured.find("\x1b[31m⠤\x1b[0m Minimum payments only"), std::string::npos);
 }
@@ -275,6 +282,120 @@ TEST_F(ChartCommandTest, TheSvgPictureIsWellFormedWithEscapedNamesAndPointsInMon
   // The top area's top edge is the plan line.
   const std::vector<Point> top = PointsOf(SvgPicture::Attribute(areas.back(), "d"));
   for (std::size_t i = 0; i < plan_line.size(); ++i) EXPECT_DOUBLE_EQ(top[i].y, plan_line[i].y);
+}
+
+// Advance widths of UTF-8 text at 12 pixels, measured by FreeType in the font file itself.
+class FontRuler {
+ public:
+  FontRuler() {
+    if (FT_Init_FreeType(&library_) != 0) return;
+    if (FT_New_Face(library_, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, &face_) != 0) {
+      face_ = nullptr;
+    }
+  }
+  ~FontRuler() {
+    if (face_ != nullptr) FT_Done_Face(face_);
+    FT_Done_FreeType(library_);
+  }
+  bool Ready() const { return face_ != nullptr; }
+  double Width(const std::string& text) const {
+    double units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      unsigned long code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+      for (int k = 1; k < length; ++k) code = code << 6 | (text[i + k] & 0x3F);
+      i += static_cast<std::size_t>(length);
+      FT_Load_Char(face_, code, FT_LOAD_NO_SCALE);
+      units += static_cast<double>(face_->glyph->advance.x);
+    }
+    return units * 12 / face_->units_per_EM;
+  }
+
+ private:
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+};
+
+// Long names and a long plan line: every legend text ends before the next entry's swatch
+// starts on its row, and none runs past the picture's right edge.
+TEST_F(ChartCommandTest, LegendTextsNeverReachTheNextEntryInTheFontTheyAreDrawnIn) {
+  const FontRuler ruler;
+  ASSERT_TRUE(ruler.Ready());
+  Plan plan = MakePlan({{"WWWWWWWWWWWW", 18, 10000, 150},
+                        {"MMMMMMMMMMMM", 12, 900, 90},
+                        {"@@@@@@@@@@@@", 9, 800, 80},
+                        {"\x8e\x99\x9a\x84\x94\x81\xe1 & Co", 7, 700, 70},
+                        {"iiiiiiiiiiii", 5, 600, 60},
+                        {"Mortgage Ltd", 4, 500, 50}});
+  WritePlan("wide.tql", plan);
+  ASSERT_EQ(Run({"chart", "--svg", "wide.svg", "wide.tql"}).exit_code, 0);
+  const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes("wide.svg");
+  const SvgPicture svg(std::string(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(svg.Parsed());
+  const double width = std::stod(SvgPicture::Attribute(svg.Find("/s:svg")[0], "width"));
+  EXPECT_NE(SvgPicture::Attribute(svg.Find("/s:svg")[0], "font-family").find("DejaVu Sans"),
+            std::string::npos);
+  // Swatches: the two line samples and the areas' rectangles, in legend order.
+  std::vector<Point> swatches;
+  for (xmlNode* node : svg.Find("//s:line[@stroke-width='2'] | //s:rect[@height='12']")) {
+    const bool line = SvgPicture::Attribute(node, "x1") != "";
+    swatches.push_back({std::stod(SvgPicture::Attribute(node, line ? "x1" : "x")),
+                        std::stod(SvgPicture::Attribute(node, line ? "y1" : "y")) + (line ? 0 : 6)});
+  }
+  const std::vector<xmlNode*> texts = svg.Find("//s:text[@class='legend']");
+  ASSERT_EQ(texts.size(), 8u);
+  ASSERT_EQ(swatches.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string text = SvgPicture::Content(texts[i]);
+    SCOPED_TRACE(text);
+    const double left = std::stod(SvgPicture::Attribute(texts[i], "x"));
+    const double right = left + ruler.Width(text);
+    const double y = std::stod(SvgPicture::Attribute(texts[i], "y"));
+    EXPECT_GE(left, swatches[i].x + 20) << "over its own swatch";
+    EXPECT_LE(right, width);
+    if (i + 1 < texts.size() && std::stod(SvgPicture::Attribute(texts[i + 1], "y")) == y) {
+      EXPECT_LT(right, swatches[i + 1].x) << "into the next entry";
+    }
+  }
+}
+
+// The dollar axis ends at the first tick at or above the most owed, and a plan that ends early
+// still fills at least half the month axis.
+TEST_F(ChartCommandTest, TheAxesFitThePlanNotTheMinimumPayments) {
+  WritePlan("cards.tql", MakePlan({{"Car", 6, 30000, 600},
+                                   {"Visa", 18, 20000, 500},
+                                   {"Store", 24, 5200, 150}},
+                                  {kHighestRate, 1, 1, 300}));
+  ASSERT_EQ(Run({"chart", "--svg", "cards.svg", "cards.tql"}).exit_code, 0);
+  const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes("cards.svg");
+  const SvgPicture svg(std::string(bytes.begin(), bytes.end()));
+  const std::vector<std::string> texts = svg.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "$60,000"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "$80,000"), texts.end());
+  const std::vector<Point> plan_line =
+      PointsOf(SvgPicture::Attribute(svg.Find("//s:polyline[@class='plan']")[0], "points"));
+  EXPECT_GE(plan_line.back().x, 440.0 - 0.05);  // the middle of the plot
+  const std::vector<Point> minimum_line = PointsOf(
+      SvgPicture::Attribute(svg.Find("//s:polyline[@class='minimum-only']")[0], "points"));
+  EXPECT_DOUBLE_EQ(minimum_line.back().x, 780.0);  // cut at the right edge ...
+  bool written = false;  // ... and what it still owes written there
+  for (const std::string& text : texts) written = written || text.find(" still owed") != std::string::npos;
+  EXPECT_TRUE(written);
+
+  const std::vector<std::string> chart = Run({"chart", "cards.tql"}).OutLines();
+  EXPECT_EQ(chart[1].rfind("$60,000 ┤", 0), 0u) << chart[1];
+  EXPECT_EQ(chart[16].rfind("     $0 └", 0), 0u) << chart[16];  // three ticks of five rows
+}
+
+// compare and chart agree on when minimum payments are undetermined: above 999 months.
+TEST_F(ChartCommandTest, MinimumPaymentsAreUndeterminedAbove999MonthsAsCompareSays) {
+  WritePlan("999.tql", MakePlan({{"A", 0, 14985, 15}}, {kHighestRate, 1, 1, 500}));
+  WritePlan("1000.tql", MakePlan({{"A", 0, 15000, 15}}, {kHighestRate, 1, 1, 500}));
+  EXPECT_EQ(Run({"chart", "999.tql"}).OutLines()[20],
+            "⠤ Minimum payments only: debt free after 999 months, in Mar 2110");
+  EXPECT_EQ(Run({"chart", "1000.tql"}).OutLines()[20],
+            "⠤ Minimum payments only: $15.00 still owed after 999 months (undetermined)");
 }
 
 }  // namespace

@@ -15,9 +15,12 @@ std::string Reading(const std::vector<std::string>& arguments) {
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(arguments, line, error)) return "error: " + error;
-  const char* const kCommands[] = {"help", "version", "report", "compare", "chart"};
+  const char* const kCommands[] = {"help",  "version", "report", "compare",
+                                   "chart", "goal",    "payoff"};
   std::string text = kCommands[static_cast<int>(line.command)];
   if (line.command == Command::kReport) text += " " + std::to_string(line.report);
+  if (line.command == Command::kGoal) text += " " + std::to_string(line.goal_months);
+  if (line.baseline == Baseline::kFixed) text += " fixed";
   if (!line.plan_file.empty()) text += " file=" + line.plan_file;
   if (line.csv) text += " csv";
   if (!line.svg_file.empty()) text += " svg=" + line.svg_file;
@@ -59,6 +62,34 @@ TEST(CommandLineTest, CommandsAndTheirOperands) {
       {{"report", "--csv", "balance", "a.tql"}, "report 1 file=a.tql csv"},
       {{"compare", "--", "-odd-name.tql"}, "compare file=-odd-name.tql"},
       {{"compare", "-"}, "compare file=-"},
+      {{"goal", "36", "a.tql"}, "goal 36 file=a.tql"},
+      {{"goal", "--csv", "1", "a.tql", "--strategy", "4"}, "goal 1 file=a.tql csv strategy=3"},
+      {{"goal", "72", "a.tql"}, "goal 72 file=a.tql"},
+      {{"payoff", "--csv", "a.tql"}, "payoff file=a.tql csv"},
+      {{"payoff", "a.tql", "--baseline", "fixed"}, "payoff fixed file=a.tql"},
+      {{"compare", "--baseline=fixed", "a.tql"}, "compare fixed file=a.tql"},
+      {{"report", "all", "--baseline", "shrinking", "a.tql"}, "report 3 file=a.tql"},
+      {{"chart", "--baseline", "fixed", "--svg", "o.svg", "a.tql"}, "chart fixed file=a.tql svg=o.svg"},
+  });
+}
+
+TEST(CommandLineTest, GoalMonthsAndBaselinesOutsideTheirRangesAreRefused) {
+  const char* const kMonths =
+      "error: goal takes the months to be debt free in, from 1 to 72, before the plan file";
+  ExpectReadings({
+      {{"goal", "0", "a.tql"}, kMonths},
+      {{"goal", "73", "a.tql"}, kMonths},
+      {{"goal", "a.tql", "36"}, kMonths},
+      {{"goal", "36"}, "error: missing plan file (try 'planner --help')"},
+      {{"goal"}, "error: missing months and plan file (try 'planner --help')"},
+      {{"goal", "36", "a", "b"}, "error: unexpected argument 'b' (try 'planner --help')"},
+      {{"goal", "--pledge", "100", "36", "a"},
+       "error: --pledge does not go with goal, which finds the pledge money"},
+      {{"goal", "--baseline", "shrinking", "36", "a"},
+       "error: --baseline works with the report, compare, chart and payoff commands"},
+      {{"compare", "--baseline", "flat", "a"},
+       "error: --baseline takes shrinking (minimum payments that shrink with the balance) or "
+       "fixed (each debt's payment stays as entered)"},
   });
 }
 
@@ -116,7 +147,7 @@ TEST(CommandLineTest, SettingsWithinTheLimitsOfTheSettingsScreens) {
 TEST(CommandLineTest, SettingsOutsideTheLimitsAreRefused) {
   const char* const kStrategy =
       "error: --strategy takes 1 (Highest Annual Percentage Rate), 2 (Highest Monthly Finance "
-      "Charge) or 3 (Quick Elimination)";
+      "Charge), 3 (Quick Elimination) or 4 (Lowest Balance First)";
   const char* const kPlan =
       "error: --plan takes 1 (pledge money from the start month) or 2 (one month later)";
   const char* const kMonth = "error: --start-month takes a month from 1 (January) to 12 (December)";
@@ -124,7 +155,7 @@ TEST(CommandLineTest, SettingsOutsideTheLimitsAreRefused) {
       "error: --pledge takes an amount from 0 to 99999.99 dollars, such as 150 or 150.50";
   ExpectReadings({
       {{"compare", "--strategy", "0", "a"}, kStrategy},
-      {{"compare", "--strategy", "4", "a"}, kStrategy},
+      {{"compare", "--strategy", "5", "a"}, kStrategy},
       {{"compare", "--strategy", "quick", "a"}, kStrategy},
       {{"compare", "--plan", "3", "a"}, kPlan},
       {{"compare", "--start-month", "0", "a"}, kMonth},
@@ -148,7 +179,7 @@ TEST(CommandLineTest, MistakesOnTheLineSayWhatIsWrong) {
       {{"compare", "-x", "a"}, "error: unknown option '-x' (try 'planner --help')"},
       {{"compare", "--csv=yes", "a"}, "error: --csv takes no value"},
       {{"compare", "a", "--pledge"}, "error: --pledge needs a value (try 'planner --help')"},
-      {{"--csv"}, "error: missing command: report, compare or chart (try 'planner --help')"},
+      {{"--csv"}, "error: missing command: report, compare, chart, goal or payoff (try 'planner --help')"},
       {{"compare"}, "error: missing plan file (try 'planner --help')"},
       {{"report"}, "error: missing report kind and plan file (try 'planner --help')"},
       {{"report", "all"}, "error: missing plan file (try 'planner --help')"},

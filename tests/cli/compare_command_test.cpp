@@ -17,31 +17,36 @@ TEST_F(CompareCommandTest, TheThreeStrategiesDifferInMonthsInterestAndPayoffOrde
             "f\xC3\xBCnf.tql: 4 creditors owing $27,000.00, Plan 1 from January 2027, pledge money "
             "$140.00 a month\n"
             "\n"
-            "   Strategy                         Months  Interest paid     Total paid        "
+            "   Strategy                         Months  Debt free  Interest paid     Total paid        "
             "Savings  Payoff order\n"
-            "*  Highest Annual Percentage Rate      32       4,681.00      31,681.00      "
+            "*  Highest Annual Percentage Rate      32  Aug 2029        4,681.00      31,681.00      "
             "86,416.43  Dentist & Co > Visa, Gold > Store <1> > Car\n"
-            "   Highest Monthly Finance Charge      34       5,692.60      32,692.60      "
+            "   Highest Monthly Finance Charge      34  Oct 2029        5,692.60      32,692.60      "
             "85,404.83  Dentist & Co > Store <1> > Car > Visa, Gold\n"
-            "   Quick Elimination                   33       4,848.53      31,848.53      "
+            "   Quick Elimination                   33  Sep 2029        4,848.53      31,848.53      "
             "86,248.89  Dentist & Co > Visa, Gold > Store <1> > Car\n"
-            "   Minimum payments only            > 999   Undetermined   Undetermined   "
+            "*  Lowest Balance First                32  Aug 2029        4,681.00      31,681.00      "
+            "86,416.43  Dentist & Co > Visa, Gold > Store <1> > Car\n"
+            "   Minimum payments only            > 999              Undetermined   Undetermined   "
             "Undetermined  Dentist & Co > Car > Store <1> > (1 still owing)\n"
             "\n"
+            "Minimum payments only: $1,181.47 still owed after March 2110\n"
             "* the least money paid\n");
 }
 
 TEST_F(CompareCommandTest, AsCsvUndeterminedFiguresAreEmptyAndNamesQuotedWhereNeeded) {
   WritePlan("four.tql", FourDebts());
   EXPECT_EQ(Run({"compare", "--csv", "four.tql"}).out,
-            "strategy,months,interest paid,total paid,savings,payoff order,best\r\n"
-            "Highest Annual Percentage Rate,32,4681.00,31681.00,86416.43,"
+            "strategy,months,debt free,interest paid,total paid,savings,payoff order,best\r\n"
+            "Highest Annual Percentage Rate,32,2029-08,4681.00,31681.00,86416.43,"
             "\"Dentist & Co > Visa, Gold > Store <1> > Car\",yes\r\n"
-            "Highest Monthly Finance Charge,34,5692.60,32692.60,85404.83,"
+            "Highest Monthly Finance Charge,34,2029-10,5692.60,32692.60,85404.83,"
             "\"Dentist & Co > Store <1> > Car > Visa, Gold\",\r\n"
-            "Quick Elimination,33,4848.53,31848.53,86248.89,"
+            "Quick Elimination,33,2029-09,4848.53,31848.53,86248.89,"
             "\"Dentist & Co > Visa, Gold > Store <1> > Car\",\r\n"
-            "Minimum payments only,,,,,Dentist & Co > Car > Store <1> > (1 still owing),\r\n");
+            "Lowest Balance First,32,2029-08,4681.00,31681.00,86416.43,"
+            "\"Dentist & Co > Visa, Gold > Store <1> > Car\",yes\r\n"
+            "Minimum payments only,,,,,,Dentist & Co > Car > Store <1> > (1 still owing),\r\n");
 }
 
 TEST_F(CompareCommandTest, EqualBestRowsAreAllMarkedAndUndeterminedRowsNever) {
@@ -52,15 +57,20 @@ TEST_F(CompareCommandTest, EqualBestRowsAreAllMarkedAndUndeterminedRowsNever) {
   };
   const Case cases[] = {
       // The worked example: highest rate and quick elimination both pay B first.
-      {"two strategies tie", WorkedExample(), {true, false, true, false}},
+      // Lowest balance first pays B (500) first too.
+      {"three strategies tie", WorkedExample(), {true, false, true, true, false}},
       {"one creditor: every strategy is the same", MakePlan({{"A", 12, 1000, 100}}, {1, 1, 1, 50}),
-       {true, true, true, false}},
+       {true, true, true, true, false}},
       {"nothing is paid off within 72 months", MakePlan({{"A", 18, 10000, 150}}),
-       {false, false, false, false}},
+       {false, false, false, false, false}},
       // A minimum payment below the floor: only the normal profile's $15.00 pays it off in
       // time, although the strategies' 72 months of payments add up to less.
       {"only minimum payments finish", MakePlan({{"A", 0, 2000, 10}}),
-       {false, false, false, true}},
+       {false, false, false, false, true}},
+      // Every row pays exactly the debts: the fewer months win, and minimum payments that
+      // shrink to the $15.00 floor take longer than the entered ones.
+      {"all rates 0 %, no pledge", MakePlan({{"A", 0, 1000, 100}, {"B", 0, 600, 50}}),
+       {true, true, true, true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -75,10 +85,16 @@ TEST_F(CompareCommandTest, AStrategyThatCannotFinishShowsTheMonthsItWasFollowedF
   plan.StartMonth = 12;  // the schedules run from December of the first year to month 72
   WritePlan("never.tql", plan);
   const std::vector<std::string> lines = Run({"compare", "never.tql"}).OutLines();
-  ASSERT_EQ(lines.size(), 7u);  // no best row, so no line explaining the mark
+  ASSERT_EQ(lines.size(), 14u);  // a line for each row, none for a mark no row has
   EXPECT_EQ(lines[3],
-            "   Highest Annual Percentage Rate    > 61   Undetermined   Undetermined   "
+            "   Highest Annual Percentage Rate    > 61              Undetermined   Undetermined   "
             "Undetermined  (1 still owing)");
+  // 10,000.00 at 1.5 % a month: 60 payments of 251.33 leave less than one more, and the 61st
+  // month pays what is left with its interest (worked out apart from the engine).
+  EXPECT_EQ(lines[9],
+            "Highest Annual Percentage Rate: $10,000.00 still owed after December 2031; a pledge "
+            "of $101.33 a month would finish by then");
+  EXPECT_EQ(lines[13], "Minimum payments only: $10,000.00 still owed after February 2110");
 }
 
 }  // namespace

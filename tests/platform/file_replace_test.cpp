@@ -145,6 +145,8 @@ void WriteOld(const std::string& name, unsigned mode) {
   fs::permissions(name, fs::perms(mode));
 }
 
+int open_descriptor = -1;  // held open by a case, closed before the next
+
 // What the target name is before the writer runs.
 struct TargetKind {
   const char* name;
@@ -184,6 +186,21 @@ const TargetKind kOrdinaryKinds[] = {
     {"link to a device", [] { fs::create_symlink("/dev/full", "T"); }, "T", {},
      platform::kIoNotRegularFile},
     {"directory", [] { fs::create_directory("T"); }, "T", {}, platform::kIoIsDirectory},
+    {"loop of links",
+     [] {
+       fs::create_symlink("U", "T");
+       fs::create_symlink("T", "U");
+     },
+     "T", {}, platform::kIoLinkLoop},
+    // /dev/stdout redirected to a file: renaming over the file the descriptor shows would
+    // replace a log the shell appends to, or a file already renamed.
+    {"link to an open descriptor",
+     [] {
+       WriteOld("OPEN", 0600);
+       open_descriptor = ::open("OPEN", O_RDONLY | O_CLOEXEC);
+       fs::create_symlink("/dev/fd/" + std::to_string(open_descriptor), "T");
+     },
+     "T", {}, platform::kIoNotRegularFile},
     {"hard link",
      [] {
        WriteOld("T", 0600);
@@ -229,6 +246,8 @@ class FileReplaceTest : public HeadlessTest {
   }
 
   void StartAfresh() {
+    if (open_descriptor >= 0) ::close(open_descriptor);
+    open_descriptor = -1;
     for (const auto& item : fs::directory_iterator(".")) fs::remove_all(item.path());
     TemporaryDirectory::WriteBytes(kPlanToChart, [] {
       const PlanRecord record = EncodePlanRecord(PlanOfVariant(0));
@@ -332,6 +351,43 @@ TEST_F(FileReplaceTest, EveryTargetKindAgainstEveryFaultThroughEveryWriter) {
 TEST_F(FileReplaceTest, ADeviceNodeInPlaceOfTheFileIsLeftAlone) {
   if (::geteuid() != 0) GTEST_SKIP() << "only a privileged user can make a device node";
   RunTable(kDeviceNodeKinds, std::size(kDeviceNodeKinds));
+}
+
+// Real processes saving one name at once, as two planners in one folder do: none is told of a
+// failure, and the file holds one of their plans, whole.
+TEST_F(FileReplaceTest, SimultaneousSavesOfOneNameAllSucceed) {
+  constexpr int kWriters = 8, kSavesEach = 25;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int writer = 1; writer <= kWriters; ++writer) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char go = 0;
+      [[maybe_unused]] const ssize_t n = ::read(start[0], &go, 1);  // all begin together
+      int failures = 0;
+      for (int save = 0; save < kSavesEach; ++save) {
+        failures += SavePlanFile("SHARED.TQL", PlanOfVariant(writer)) == SaveResult::kSaved ? 0 : 1;
+      }
+      ::_exit(failures);
+    }
+    children.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed saves: " << status;
+  }
+  EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"SHARED.TQL"});
+  bool one_of_them = false;
+  for (int writer = 1; writer <= kWriters; ++writer) {
+    const PlanRecord record = EncodePlanRecord(PlanOfVariant(writer));
+    one_of_them |= ContentOf("SHARED.TQL") == std::string(record.begin(), record.end());
+  }
+  EXPECT_TRUE(one_of_them);
 }
 
 // While the content is written it is in a hidden file in the target's own folder, even when a

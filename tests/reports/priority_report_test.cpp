@@ -76,6 +76,55 @@ TEST_F(PriorityReportTest, PrintedReportIsOnePageOfTableAndProfiles) {
   EXPECT_EQ(Printed(), expected);
 }
 
+// The figures the results screen calls undetermined print as " Undetermined" in the same
+// fields; the debts and the other column's figures still print.
+TEST_F(PriorityReportTest, UndeterminedFiguresAsTheResultsScreenShowsThem) {
+  struct Case {
+    const char* what;
+    Money normal_months;
+    bool debts_after_month_72;
+    const char* interest;
+    const char* paid;
+    const char* months;
+    const char* savings;
+  };
+  const char* const kFigures[] = {"       209.80", "     1,709.80", "        20   "};
+  const char* const kAccelerated[] = {"        66.91", "     1,566.91", "         7   ",
+                                      "       142.90"};
+  const char* const kUndetermined = " Undetermined";
+  const Case cases[] = {
+      {"999 normal months are a number", 999, false, nullptr, nullptr, "       999   ", nullptr},
+      {"1000 normal months", 1000, false, kUndetermined, kUndetermined, kUndetermined, nullptr},
+      {"debts after month 72", 20, true, nullptr, nullptr, nullptr, kUndetermined},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plan = Plan();
+    results = Results();
+    WorkedExample();
+    results.Totals.NormalMonths = c.normal_months;
+    // The accelerated profile of an unfinished plan: less paid than is still owed.
+    if (c.debts_after_month_72) Owe(2, 72, 72, 100);
+    const std::vector<std::string> stored = Lines(kPriorityReport);
+    ASSERT_EQ(stored.size(), 22u);
+    const bool normal_undetermined = c.normal_months > 999;
+    for (int line = 0; line < 3; ++line) {
+      const std::string& text = stored[17 + line];
+      const char* normal[] = {c.interest, c.paid, c.months};
+      EXPECT_EQ(text.substr(45, 13),
+                normal[line] ? normal[line] : (normal_undetermined ? kUndetermined
+                                                                   : kFigures[line]))
+          << line;
+      EXPECT_EQ(text.substr(103, 13),
+                c.debts_after_month_72 ? kUndetermined : kAccelerated[line])
+          << line;
+    }
+    EXPECT_EQ(stored[16].substr(103, 13), "     1,500.00");
+    EXPECT_EQ(stored[21].substr(103, 13), c.savings ? c.savings : kAccelerated[3]);
+    EXPECT_EQ(stored[21].size(), 132u);
+  }
+}
+
 TEST_F(PriorityReportTest, ThirtyCreditorsMakeFiftyLinesOnOnePage) {
   for (int i = 1; i <= 30; ++i) AddCreditor("C" + std::to_string(i), 10, 900, 90);
   const std::vector<std::string> stored = Lines(kPriorityReport);

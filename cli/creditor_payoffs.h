@@ -1,0 +1,27 @@
+// `payoff`: when each creditor is paid off under the plan, what its interest comes to, and how
+// long minimum payments alone would take for it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/plan_calendar.h"
+#include "engine/minimum_payment_rule.h"
+#include "plan/plan.h"
+
+struct CreditorPayoff {
+  std::string name;
+  bool paid_off = false;  // within the plan's months; otherwise months and interest are unknown
+  int months = 0;         // to the last payment, counted from the start month
+  int paid_off_month = 0; // month index of the last payment
+  Money interest = 0;
+  int minimum_only_months = 0;  // above 999: undetermined
+};
+
+// The plan's creditors in priority order; the minimum-only months on the baseline's rule.
+std::vector<CreditorPayoff> PayoffsOf(const Plan& plan, Baseline baseline);
+
+std::string PayoffTable(const std::string& file_name, const Plan& plan,
+                        const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs);
+// Unknown figures are empty fields.
+std::string PayoffCsv(const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs);
