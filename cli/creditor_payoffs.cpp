@@ -28,7 +28,7 @@ bool MinimumOnlyKnown(const CreditorPayoff& payoff) {
 std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCalendar& calendar,
                       int month_limit) {
   std::string row = platform::RightAligned(std::to_string(priority), 2) + ". " +
-                    LeftAligned(payoff.name, kNameWidth);
+                    PaddedToColumns(payoff.name, kNameWidth);
   if (payoff.paid_off) {
     row += platform::RightAligned(std::to_string(payoff.months), kMonthsWidth) + "  " +
            LeftAligned(calendar.ShortName(payoff.paid_off_month), kPaidOffWidth) + "  " +

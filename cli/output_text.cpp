@@ -15,6 +15,16 @@ std::string DisplayName(std::string_view name) {
   return Utf8Of(last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1));
 }
 
+std::string PaddedToColumns(std::string_view utf8, int width) {
+  int columns = 0;
+  for (char c : utf8) {
+    if ((static_cast<uint8_t>(c) & 0xC0) != 0x80) ++columns;  // not a continuation byte
+  }
+  std::string padded(utf8);
+  if (columns < width) padded.append(width - columns, ' ');
+  return padded;
+}
+
 std::string AmountText(Money value) {
   const std::string text = FormatAmount(value);
   return text.substr(text.find_first_not_of(' '));

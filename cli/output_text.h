@@ -11,6 +11,9 @@
 std::string Utf8Of(std::string_view text);
 // A creditor's name without the blanks the entry forms pad it with, as UTF-8.
 std::string DisplayName(std::string_view name);
+// UTF-8 text padded with blanks to `width` columns. Every code page character is one column
+// however many bytes it takes, so a name with an accent keeps the columns after it in line.
+std::string PaddedToColumns(std::string_view utf8, int width);
 // An amount as FormatAmount gives it, without the blanks in front: "1,234.56".
 std::string AmountText(Money value);
 // "1 month", "7 months".

@@ -306,6 +306,10 @@ TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {
             "    Creditor      Months  Paid off   Interest paid  Minimum-only months\n"
             " 1. B                  4  Apr 2027           22.97                   26\n"
             " 2. A                  7  Jul 2027           43.93                   31\n");
+  // A name in the code page's accents takes one column a character, as the plain one does.
+  WritePlan("accent.tql", PlanOf({{"A", 12, 1000, 100}, {"Caf\x82 cr\x8Ame", 24, 500, 50}}, 100));
+  EXPECT_EQ(Run({"payoff", "accent.tql"}).OutLines()[3],
+            " 1. Caf\xC3\xA9 cr\xC3\xA8me         4  Apr 2027           22.97                   26");
   const std::vector<std::string> table = Run({"goal", "4", "w.tql"}).OutLines();
   ASSERT_EQ(table.size(), 7u);
   EXPECT_EQ(table[0],
