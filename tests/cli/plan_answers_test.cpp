@@ -124,15 +124,7 @@ MinimumOnly RunMinimumsOnly(const std::vector<Debt>& debts, bool fixed) {
 
 Plan PlanOf(const std::vector<Debt>& debts, double pledge, uint8_t strategy = kHighestRate) {
   Plan plan;
-  for (const Debt& d : debts) {
-    Creditor& row = plan.Creditors[++plan.CreditorCount];
-    std::string name = d.name;
-    name.resize(kNameLength, ' ');
-    row.CreditorName = name;
-    row.APR = d.apr;
-    row.Balance = d.balance;
-    row.MinimumPayment = d.minimum;
-  }
+  for (const Debt& d : debts) AddCreditor(plan, {d.name, d.apr, d.balance, d.minimum});
   plan.PledgeMoney = pledge;
   plan.PayoffStrategy = strategy;
   return plan;

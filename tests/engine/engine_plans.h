@@ -22,17 +22,20 @@ struct PlanSettings {
   Money pledge = 0;
 };
 
+// A new row after the plan's last, its name padded with blanks as the entry form stores it.
+inline void AddCreditor(Plan& plan, const CreditorFigures& figures) {
+  Creditor& row = plan.Creditors[++plan.CreditorCount];
+  std::string name = figures.name;
+  name.resize(kNameLength, ' ');
+  row.CreditorName = name;
+  row.APR = figures.apr;
+  row.Balance = figures.balance;
+  row.MinimumPayment = figures.minimum;
+}
+
 inline Plan MakePlan(std::initializer_list<CreditorFigures> creditors, PlanSettings settings = {}) {
   Plan plan;
-  for (const CreditorFigures& figures : creditors) {
-    Creditor& row = plan.Creditors[++plan.CreditorCount];
-    std::string name = figures.name;
-    name.resize(kNameLength, ' ');
-    row.CreditorName = name;
-    row.APR = figures.apr;
-    row.Balance = figures.balance;
-    row.MinimumPayment = figures.minimum;
-  }
+  for (const CreditorFigures& figures : creditors) AddCreditor(plan, figures);
   plan.PayoffStrategy = settings.strategy;
   plan.LiquidationPlan = settings.liquidation_plan;
   plan.StartMonth = settings.start_month;
