@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/largest_plan.h"
 #include "cli/pledge_goals.h"
 #include "plan/finance_charge.h"
 #include "plan/money.h"
@@ -14,16 +15,11 @@ namespace {
 
 Plan LargestPlan() {
   Plan plan;
-  plan.CreditorCount = kMaxCreditors;
   plan.LiquidationPlan = 2;
   plan.StartMonth = 1;
-  for (int row = 1; row <= kMaxCreditors; ++row) {
-    Creditor& creditor = plan.Creditors[row];
-    creditor.CreditorName = "Creditor " + std::to_string(row);
-    creditor.APR = 5 + (row * 37) % 95;
-    creditor.Balance = 99999.99 - row * 2711.13;
-    creditor.MinimumPayment = RoundToCents(FinanceCharge(creditor) * 1.2 + 15);
-  }
+  FillThirtyCreditors(plan, [](const Creditor& creditor, int) {
+    return RoundToCents(FinanceCharge(creditor) * 1.2 + 15);
+  });
   return plan;
 }
 

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "bench/largest_plan.h"
 #include "engine/accelerated_plan.h"
 #include "engine/engine_progress.h"
 #include "engine/normal_profile.h"
@@ -25,20 +26,14 @@ std::atomic<long> heap_allocations{0};
 // ranking by finance charge keeps changing.
 Plan WorstCasePlan() {
   Plan plan;
-  plan.CreditorCount = kMaxCreditors;
   plan.PayoffStrategy = kHighestFinanceCharge;
   plan.LiquidationPlan = 1;
   plan.StartMonth = 1;
   plan.PledgeMoney = 250;
-  for (int row = 1; row <= kMaxCreditors; ++row) {
-    Creditor& creditor = plan.Creditors[row];
-    creditor.CreditorName = "Creditor " + std::to_string(row);
-    creditor.APR = 5 + (row * 37) % 95;
-    creditor.Balance = 99999.99 - row * 2711.13;
+  FillThirtyCreditors(plan, [](const Creditor& creditor, int row) {
     const Money finance_charge = FinanceCharge(creditor);
-    creditor.MinimumPayment =
-        row % 3 == 0 ? finance_charge + 0.01 : RoundToCents(finance_charge * 1.2 + 15);
-  }
+    return row % 3 == 0 ? finance_charge + 0.01 : RoundToCents(finance_charge * 1.2 + 15);
+  });
   return plan;
 }
 
