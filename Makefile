@@ -18,7 +18,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@./$(BUILD)/planner
+	@./$(BUILD)/thornquillet
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

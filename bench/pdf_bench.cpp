@@ -1,5 +1,5 @@
 // All three reports of the largest plan as a PDF of the printed pages: the printer stream made
-// in memory and drawn by cairo, as `planner report all --pdf` does (the file write aside).
+// in memory and drawn by cairo, as `thornquillet report all --pdf` does (the file write aside).
 // The size of the document is the counter "bytes".
 #include <benchmark/benchmark.h>
 

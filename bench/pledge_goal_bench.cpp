@@ -1,4 +1,4 @@
-// `planner goal` for all four strategies on the largest plan the forms allow: 30 creditors at
+// `thornquillet goal` for all four strategies on the largest plan the forms allow: 30 creditors at
 // balances near the 99,999.99 limit, the monthly re-ranking strategy among the four. Each
 // strategy's search runs the 72-month simulation about 24 times.
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kHelpHint = " (try 'planner --help')";
+const char* const kHelpHint = " (try 'thornquillet --help')";
 
 enum class Option : uint8_t {
   kStrategy, kPlan, kStartMonth, kPledge, kCsv, kSvg, kBaseline, kPrinter, kPdf, kPaper

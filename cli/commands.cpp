@@ -26,7 +26,7 @@
 
 namespace {
 
-const char* const kProgramName = "planner: ";
+const char* const kProgramName = "thornquillet: ";
 
 PlanCalendar CalendarOf(const Plan& plan) {
   return PlanCalendar{FirstReportYear(platform::TheClock().Now(), plan.StartMonth)};

@@ -3,22 +3,22 @@
 #include "thornquillet_version.h"
 
 const char* const kUsageText =
-    "Usage: planner                         the full-screen planner\n"
-    "       planner report KIND FILE.TQL    a report of the plan: KIND is schedule, balance,\n"
-    "                                       priority or all\n"
-    "       planner report KIND FILE.TQL --printer\n"
-    "                                       the bytes Alt-P sends to a printer: printer codes,\n"
-    "                                       CR LF line ends, a form feed after every page\n"
-    "       planner report KIND FILE.TQL --pdf OUT.pdf\n"
-    "                                       the printed pages as a PDF file\n"
-    "       planner compare FILE.TQL        the four payoff strategies and minimum payments\n"
-    "                                       only, side by side\n"
-    "       planner chart FILE.TQL          the debt going down, drawn in the terminal\n"
-    "       planner chart --svg OUT.svg FILE.TQL\n"
-    "                                       the same as a picture for a web browser\n"
-    "       planner goal MONTHS FILE.TQL    the least pledge money that pays every debt off\n"
-    "                                       within MONTHS months (1 to 72)\n"
-    "       planner payoff FILE.TQL         when each creditor is paid off\n"
+    "Usage: thornquillet                         the full-screen planner\n"
+    "       thornquillet report KIND FILE.TQL    a report of the plan: KIND is schedule, balance,\n"
+    "                                            priority or all\n"
+    "       thornquillet report KIND FILE.TQL --printer\n"
+    "                                            the bytes Alt-P sends to a printer: printer codes,\n"
+    "                                            CR LF line ends, a form feed after every page\n"
+    "       thornquillet report KIND FILE.TQL --pdf OUT.pdf\n"
+    "                                            the printed pages as a PDF file\n"
+    "       thornquillet compare FILE.TQL        the four payoff strategies and minimum payments\n"
+    "                                            only, side by side\n"
+    "       thornquillet chart FILE.TQL          the debt going down, drawn in the terminal\n"
+    "       thornquillet chart --svg OUT.svg FILE.TQL\n"
+    "                                            the same as a picture for a web browser\n"
+    "       thornquillet goal MONTHS FILE.TQL    the least pledge money that pays every debt off\n"
+    "                                            within MONTHS months (1 to 72)\n"
+    "       thornquillet payoff FILE.TQL         when each creditor is paid off\n"
     "\n"
     "The plan is computed as the results screen computes it and written to standard output.\n"
     "\n"
@@ -44,4 +44,4 @@ const char* const kUsageText =
     "2 a mistake on the command line.\n";
 
 const char* const kVersionText =
-    "planner (Thornquillet(tm) Debt Liquidator) " THORNQUILLET_VERSION "\n";
+    "thornquillet (Thornquillet(tm) Debt Liquidator) " THORNQUILLET_VERSION "\n";

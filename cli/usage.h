@@ -1,4 +1,4 @@
-// What `planner --help` and `planner --version` print.
+// What `thornquillet --help` and `thornquillet --version` print.
 #pragma once
 
 extern const char* const kUsageText;

@@ -5,14 +5,12 @@
 # developers' README stays in the source tree: a user has no use for the build's insides.
 include(GNUInstallDirs)
 
-set(installed_programs planner intro printer-config)
+set(installed_programs thornquillet thornquillet-intro thornquillet-printer-config)
 set(THORNQUILLET_INSTALL_FOLDERS ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1
     ${CMAKE_INSTALL_DOCDIR})
 
-# Manual pages, compressed as Debian wants them; man reads them so from any prefix. The intro
-# program's page has a section of its own, as Debian does for a name already taken: the system's
-# manual has an intro(1) of its own.
-set(manual_page_names planner.1 intro.1thornquillet printer-config.1)
+# Manual pages, compressed as Debian wants them; man reads them so from any prefix.
+set(manual_page_names thornquillet.1 thornquillet-intro.1 thornquillet-printer-config.1)
 find_program(SCDOC_PROGRAM scdoc)
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(manual_pages "")
@@ -70,7 +68,7 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallEnd.cmake)
 find_program(MANDOC_PROGRAM mandoc)
 if(manual_pages AND MANDOC_PROGRAM)
   foreach(case round_trip keeps_symbols keeps_foreign_files folders_that_were_there
-                relative_destdir nothing_installed tidy_keeps_layout)
+                relative_destdir nothing_installed tidy_keeps_layout no_declared_conflict)
     add_test(NAME Install.${case}
              COMMAND ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${case}
                      ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
@@ -98,8 +96,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client | lpr")
 # The PDF files' font is found through fontconfig at run time, which dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-# Debian's project-management program of the same name installs /usr/bin/planner too.
-set(CPACK_DEBIAN_PACKAGE_CONFLICTS planner)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Thornquillet maintainers <maintainers@thornquillet.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_STRIP_FILES ON)

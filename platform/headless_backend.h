@@ -157,7 +157,7 @@ class HeadlessBackend : public Backend {
   long long elapsed_ms_ = 0;
   std::vector<long long> wake_times_;
   std::vector<Tone> tones_;
-  std::string program_path_ = "/usr/local/bin/planner";
+  std::string program_path_ = "/usr/local/bin/thornquillet";
   std::vector<uint8_t> printer_bytes_;
   std::size_t printer_budget_ = SIZE_MAX;
   int printer_fault_ = kIoOk;

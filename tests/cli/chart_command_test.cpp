@@ -1,4 +1,4 @@
-// `planner chart`: the payoff in the terminal, as an SVG picture and as CSV figures.
+// `thornquillet chart`: the payoff in the terminal, as an SVG picture and as CSV figures.
 #include <gtest/gtest.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H

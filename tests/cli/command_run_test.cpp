@@ -34,8 +34,8 @@ TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
   const std::string blanks(132, ' ');
   const Case cases[] = {
       {{"--help"}, 0,
-       "Usage: planner                         the full-screen planner", ""},
-      {{"--version"}, 0, "planner (Thornquillet(tm) Debt Liquidator) 1.0", ""},
+       "Usage: thornquillet                         the full-screen planner", ""},
+      {{"--version"}, 0, "thornquillet (Thornquillet(tm) Debt Liquidator) 1.0", ""},
       {{"compare", "worked.tql"}, 0,
        "worked.tql: 2 creditors owing $1,500.00, Plan 1 from January 2027, pledge money "
        "$100.00 a month",
@@ -57,24 +57,24 @@ TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
       {{"chart", "worked.tql"}, 0,
        "Total still owed - Highest Annual Percentage Rate, pledge $100.00 a month", ""},
       {{"tabulate", "worked.tql"}, 2, "",
-       "planner: unknown command 'tabulate' (try 'planner --help')\n"},
+       "thornquillet: unknown command 'tabulate' (try 'thornquillet --help')\n"},
       {{"caf\xC3\xA9", "worked.tql"}, 2, "",
-       "planner: unknown command 'caf\xC3\xA9' (try 'planner --help')\n"},
+       "thornquillet: unknown command 'caf\xC3\xA9' (try 'thornquillet --help')\n"},
       {{"compare", "--verbose", "worked.tql"}, 2, "",
-       "planner: unknown option '--verbose' (try 'planner --help')\n"},
+       "thornquillet: unknown option '--verbose' (try 'thornquillet --help')\n"},
       {{"chart", "--start-month", "13", "worked.tql"}, 2, "",
-       "planner: --start-month takes a month from 1 (January) to 12 (December)\n"},
-      {{"compare", "missing.tql"}, 1, "", "planner: missing.tql: no such file\n"},
+       "thornquillet: --start-month takes a month from 1 (January) to 12 (December)\n"},
+      {{"compare", "missing.tql"}, 1, "", "thornquillet: missing.tql: no such file\n"},
       // File names come from the shell as they are; only the plan's own texts are converted.
-      {{"compare", "caf\xC3\xA9.tql"}, 1, "", "planner: caf\xC3\xA9.tql: no such file\n"},
-      {{"compare", "short.tql"}, 1, "", "planner: short.tql: not a valid TQL data file\n"},
-      {{"report", "all", "marker.tql"}, 1, "", "planner: marker.tql: not a valid TQL data file\n"},
-      {{"chart", "empty.tql"}, 1, "", "planner: empty.tql: the plan has no creditors\n"},
+      {{"compare", "caf\xC3\xA9.tql"}, 1, "", "thornquillet: caf\xC3\xA9.tql: no such file\n"},
+      {{"compare", "short.tql"}, 1, "", "thornquillet: short.tql: not a valid TQL data file\n"},
+      {{"report", "all", "marker.tql"}, 1, "", "thornquillet: marker.tql: not a valid TQL data file\n"},
+      {{"chart", "empty.tql"}, 1, "", "thornquillet: empty.tql: the plan has no creditors\n"},
       {{"chart", "--svg", "no-such-directory/payoff.svg", "worked.tql"}, 1, "",
-       "planner: no-such-directory/payoff.svg: no such directory\n"},
-      {{"chart", "--svg", ".", "worked.tql"}, 1, "", "planner: .: a directory has that name\n"},
+       "thornquillet: no-such-directory/payoff.svg: no such directory\n"},
+      {{"chart", "--svg", ".", "worked.tql"}, 1, "", "thornquillet: .: a directory has that name\n"},
       {{"chart", "--svg", "/dev/null", "worked.tql"}, 1, "",
-       "planner: /dev/null is not a regular file\n"},
+       "thornquillet: /dev/null is not a regular file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
@@ -88,11 +88,11 @@ TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
 
 TEST_F(CommandRunTest, AFileTheMachineCannotOpenOrReadIsReported) {
   machine.FailFileCall(platform::FileCall::kRead, platform::kIoReadError);
-  EXPECT_EQ(Run({"compare", "worked.tql"}).err, "planner: worked.tql: error during read\n");
+  EXPECT_EQ(Run({"compare", "worked.tql"}).err, "thornquillet: worked.tql: error during read\n");
   machine.FailFileCall(platform::FileCall::kOpen, platform::kIoAccessDenied);
   const CommandRun run = Run({"compare", "worked.tql"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "planner: worked.tql: permission denied\n");
+  EXPECT_EQ(run.err, "thornquillet: worked.tql: permission denied\n");
   EXPECT_EQ(run.out, "");
 }
 
@@ -101,7 +101,7 @@ TEST_F(CommandRunTest, AReportTheStoreCannotHoldWholeEndsWithAnErrorAfterTheLine
   platform::SetMemoryBudget(8 * 1024);
   const CommandRun run = Run({"report", "all", "worked.tql"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "planner: not enough memory for the whole report\n");
+  EXPECT_EQ(run.err, "thornquillet: not enough memory for the whole report\n");
   const std::vector<std::string> part = run.OutLines();
   ASSERT_GT(part.size(), 5u);
   ASSERT_LT(part.size(), whole.size());
@@ -112,7 +112,7 @@ TEST_F(CommandRunTest, APictureThatCannotBeWrittenWholeLeavesNoFileBehind) {
   machine.FailFileWritesAfter(100, platform::kIoDiskFull);
   const CommandRun run = Run({"chart", "--svg", "payoff.svg", "worked.tql"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "planner: payoff.svg: no space left on device\n");
+  EXPECT_EQ(run.err, "thornquillet: payoff.svg: no space left on device\n");
   EXPECT_EQ(TemporaryDirectory::Names(),
             (std::vector<std::string>{"empty.tql", "marker.tql", "short.tql", "worked.tql"}));
 }
@@ -131,11 +131,11 @@ TEST_F(CommandRunTest, APictureGoesToItsFileAndNothingToStandardOutput) {
 // "\e[2J" would clear the screen, "\e]0;..." retitle the window.
 TEST_F(CommandRunTest, ControlCharactersFromTheCommandLineAreShownEscaped) {
   const std::string clear = "\x1b[2J";
-  EXPECT_EQ(Run({"compare", clear + ".TQL"}).err, "planner: \\x1b[2J.TQL: no such file\n");
+  EXPECT_EQ(Run({"compare", clear + ".TQL"}).err, "thornquillet: \\x1b[2J.TQL: no such file\n");
   EXPECT_EQ(Run({"compare\x1b]0;owned\x07", "worked.tql"}).err,
-            "planner: unknown command 'compare\\x1b]0;owned\\x07' (try 'planner --help')\n");
+            "thornquillet: unknown command 'compare\\x1b]0;owned\\x07' (try 'thornquillet --help')\n");
   EXPECT_EQ(Run({"chart", "--svg", "\x9b" "2J/p.svg", "worked.tql"}).err,
-            "planner: \\x9b2J/p.svg: no such directory\n");
+            "thornquillet: \\x9b2J/p.svg: no such directory\n");
   std::filesystem::copy_file("worked.tql", clear + ".TQL");
   const CommandRun run = Run({"compare", clear + ".TQL"});
   EXPECT_EQ(run.exit_code, 0);

@@ -1,5 +1,5 @@
-// `planner report --printer` and `--pdf`: the printer's own bytes, and the PDF of the pages they
-// print read back with poppler's tools, for the largest plan and for names in the code page.
+// `thornquillet report --printer` and `--pdf`: the printer's own bytes, and the PDF of the pages
+// they print read back with poppler's tools, for the largest plan and for names in the code page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,7 +149,7 @@ TEST_F(PrintedReportTest, APdfThatCannotBeWrittenOrSettingsThatCannotBeReadFailT
   std::filesystem::create_directory("taken.pdf");
   const CommandRun refused = Run({"report", "all", "largest.tql", "--pdf", "taken.pdf"});
   EXPECT_EQ(refused.exit_code, 1);
-  EXPECT_EQ(refused.err, "planner: taken.pdf: a directory has that name\n");
+  EXPECT_EQ(refused.err, "thornquillet: taken.pdf: a directory has that name\n");
   EXPECT_EQ(refused.out, "");
 
   TemporaryDirectory::WriteBytes("QUILLET.CFG", std::vector<uint8_t>(408, 0));
@@ -157,7 +157,7 @@ TEST_F(PrintedReportTest, APdfThatCannotBeWrittenOrSettingsThatCannotBeReadFailT
     const CommandRun stopped = Run({"report", "all", "largest.tql", option});
     EXPECT_EQ(stopped.exit_code, 1) << option;
     EXPECT_EQ(stopped.err,
-              "planner: QUILLET.CFG: input/output error 100 reading the printer settings\n");
+              "thornquillet: QUILLET.CFG: input/output error 100 reading the printer settings\n");
     EXPECT_EQ(stopped.out, "");
   }
   EXPECT_FALSE(std::filesystem::exists("plan.pdf"));

@@ -1,4 +1,4 @@
-// `planner report`: the report store's lines on standard output, and the schedules as CSV.
+// `thornquillet report`: the report store's lines on standard output, and the schedules as CSV.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -187,14 +187,14 @@ TEST_F(CommandLineE2eTest, HelpAndMistakesAnswerWithTheirExitCodes) {
     const char* err;
   };
   const Case cases[] = {
-      {{"--help"}, 0, "Usage: planner ", ""},
-      {{"--version"}, 0, "planner (Thornquillet(tm) Debt Liquidator) ", ""},
-      {{"draw", "VISA.TQL"}, 2, "", "planner: unknown command 'draw' (try 'planner --help')\n"},
+      {{"--help"}, 0, "Usage: thornquillet ", ""},
+      {{"--version"}, 0, "thornquillet (Thornquillet(tm) Debt Liquidator) ", ""},
+      {{"draw", "VISA.TQL"}, 2, "", "thornquillet: unknown command 'draw' (try 'thornquillet --help')\n"},
       {{"chart", "--pledge", "100000", "VISA.TQL"},
        2,
        "",
-       "planner: --pledge takes an amount from 0 to 99999.99 dollars, such as 150 or 150.50\n"},
-      {{"chart", "GONE.TQL"}, 1, "", "planner: GONE.TQL: no such file\n"},
+       "thornquillet: --pledge takes an amount from 0 to 99999.99 dollars, such as 150 or 150.50\n"},
+      {{"chart", "GONE.TQL"}, 1, "", "thornquillet: GONE.TQL: no such file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments[0]);
@@ -224,10 +224,10 @@ TEST_F(CommandLineE2eTest, TheChartIsInColourOnlyOnATerminalWithoutNoColor) {
 TEST_F(CommandLineE2eTest, OutputThatCannotBeWrittenFailsTheCommand) {
   const Finished run = Run({"report", "all", "VISA.TQL"}, Output::kFullDevice);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "planner: standard output could not be written\n");
+  EXPECT_EQ(run.err, "thornquillet: standard output could not be written\n");
 }
 
-// A reader that goes away early (planner report all F | head -1) ends the command as it ends
+// A reader that goes away early (thornquillet report all F | head -1) ends the command as it ends
 // every other command of a pipeline: by the broken pipe's signal, with nothing on standard
 // error.
 TEST_F(CommandLineE2eTest, AReaderThatGoesAwayEndsTheCommandQuietly) {
@@ -243,12 +243,12 @@ TEST_F(CommandLineE2eTest, AFileSizeLimitFailsTheWriteWithItsReason) {
   const Finished chart = Run({"chart", "--svg", "payoff.svg", "VISA.TQL"}, Output::kPipe, {}, 512);
   EXPECT_EQ(chart.signal, 0);
   EXPECT_EQ(chart.exit_code, 1);
-  EXPECT_EQ(chart.err, "planner: payoff.svg: file too large\n");
+  EXPECT_EQ(chart.err, "thornquillet: payoff.svg: file too large\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"VISA.TQL"});
   const Finished report = Run({"report", "all", "VISA.TQL"}, Output::kFile, {}, 512);
   EXPECT_EQ(report.signal, 0);
   EXPECT_EQ(report.exit_code, 1);
-  EXPECT_EQ(report.err, "planner: standard output could not be written\n");
+  EXPECT_EQ(report.err, "thornquillet: standard output could not be written\n");
 }
 
 }  // namespace

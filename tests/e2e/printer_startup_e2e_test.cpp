@@ -23,7 +23,7 @@ TEST_F(PrinterStartupEndToEndTest, AShortConfigurationFileStopsThePlannerAndLeav
   ASSERT_TRUE(StartPlanner());
   ASSERT_EQ(terminal.WaitForExit(), 100) << terminal.Dump();
 
-  const std::string report = "planner: QUILLET.CFG: input/output error 100 reading the printer settings";
+  const std::string report = "thornquillet: QUILLET.CFG: input/output error 100 reading the printer settings";
   EXPECT_EQ(terminal.BytesReceived(), report.size() + 2) << "the line and its end, nothing else";
   std::vector<std::string> expected = before;
   expected[2] = report + std::string(80 - report.size(), ' ');

@@ -268,7 +268,7 @@ TEST_F(ReportsEndToEndTest, ASpoolerThatFailsBringsUpTheRetryAbortPrompt) {
 }
 
 // The command line's printer stream is what Alt-P sends, byte for byte: the same plan, saved
-// from the screens, printed again by `planner report all --printer`.
+// from the screens, printed again by `thornquillet report all --printer`.
 TEST_F(ReportsEndToEndTest, TheCommandLinesPrinterStreamIsWhatAltPPrinted) {
   ASSERT_NO_FATAL_FAILURE(PrintAllThreeReportsTo("printed"));
   const std::vector<uint8_t> printed = TemporaryDirectory::ReadBytes("printed");

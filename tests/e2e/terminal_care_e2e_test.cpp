@@ -88,7 +88,7 @@ TEST_F(SmallWindowTest, ANoticeAsksForALargerWindowAndTheProgramGoesOnWhenItGrow
 TEST_F(TerminalCareTest, AnUnknownTerminalIsRefusedWithoutTouchingIt) {
   ASSERT_TRUE(StartPlanner("no-such-terminal"));
   EXPECT_EQ(terminal.WaitForExit(), 1);
-  EXPECT_TRUE(Shows(1, 3, "planner: no description of the terminal \"no-such-terminal\""))
+  EXPECT_TRUE(Shows(1, 3, "thornquillet: no description of the terminal \"no-such-terminal\""))
       << terminal.Dump();
   EXPECT_FALSE(terminal.AlternateScreen());
   EXPECT_TRUE(e2e::SameLineModes(terminal.LineModes(), terminal.LineModesBefore()));
@@ -186,7 +186,7 @@ Outcome RunWithoutTerminal() {
 TEST(NoTerminalTest, OneClearLineAndAFailingExitWithoutWritingAnythingElse) {
   const Outcome outcome = RunWithoutTerminal();
   EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.err, "planner: standard input and output must be a terminal\n");
+  EXPECT_EQ(outcome.err, "thornquillet: standard input and output must be a terminal\n");
   EXPECT_EQ(outcome.out, "") << "no control sequences on a pipe";
 }
 

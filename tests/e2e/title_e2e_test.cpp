@@ -22,7 +22,7 @@ const char* const kFirstLetterTop = "\xC9\xCD\xCD\xCD\xCD\xCD\xBB";  // the T, a
 class TitleE2eTest : public e2e::PlannerTerminalTest {
  protected:
   bool StartIntro(const std::string& path = INTRO_PATH) {
-    terminal.ShowBefore("user@host:~$ intro\r\n");
+    terminal.ShowBefore("user@host:~$ thornquillet-intro\r\n");
     before = terminal.Rows();
     return terminal.Start(path);
   }

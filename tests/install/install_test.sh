@@ -57,9 +57,9 @@ sections() {
 installed_tree="usr
 usr/local
 usr/local/bin
-usr/local/bin/intro
-usr/local/bin/planner
-usr/local/bin/printer-config
+usr/local/bin/thornquillet
+usr/local/bin/thornquillet-intro
+usr/local/bin/thornquillet-printer-config
 usr/local/share
 usr/local/share/doc
 usr/local/share/doc/thornquillet
@@ -68,9 +68,9 @@ usr/local/share/doc/thornquillet/changelog.gz
 usr/local/share/doc/thornquillet/copyright
 usr/local/share/man
 usr/local/share/man/man1
-usr/local/share/man/man1/intro.1thornquillet.gz
-usr/local/share/man/man1/planner.1.gz
-usr/local/share/man/man1/printer-config.1.gz"
+usr/local/share/man/man1/thornquillet-intro.1.gz
+usr/local/share/man/man1/thornquillet-printer-config.1.gz
+usr/local/share/man/man1/thornquillet.1.gz"
 
 case $case_name in
 round_trip)
@@ -84,12 +84,13 @@ round_trip)
   done
   cmp -s "$source_dir/doc/user-guide.md" "$DESTDIR$prefix/share/doc/thornquillet/README.md" ||
     fail "the installed README is not the user's guide"
-  expect_same "planner --version" "planner (Thornquillet(tm) Debt Liquidator) $version" \
-    "$("$bin/planner" --version </dev/null)"
-  expect_same "intro --version" "intro (Thornquillet(tm) Debt Liquidator) $version" \
-    "$("$bin/intro" --version </dev/null)"
-  help=$("$bin/printer-config" --help </dev/null) || fail "printer-config --help exited with $?"
-  [[ $help == "usage: printer-config show"* ]] || fail "printer-config --help printed: $help"
+  for program in thornquillet thornquillet-intro; do
+    expect_same "$program --version" "$program (Thornquillet(tm) Debt Liquidator) $version" \
+      "$("$bin/$program" --version </dev/null)"
+  done
+  program=thornquillet-printer-config
+  help=$("$bin/$program" --help </dev/null) || fail "$program --help exited with $?"
+  [[ $help == "usage: $program show"* ]] || fail "$program --help printed: $help"
 
   for page in "$DESTDIR$prefix"/share/man/man1/*.gz; do
     # The two formatters man may use: neither may have anything to say about a page.
@@ -158,6 +159,14 @@ tidy_keeps_layout)
     checked=yes
   done
   [ -n "${checked:-}" ] || fail "no manual pages in $build/man"
+  ;;
+
+no_declared_conflict)
+  # The programs' names are the package's own, so it needs to push no other package aside. The
+  # package's fields as CPack reads them when it builds the package.
+  echo "include(\"$build/CPackConfig.cmake\")
+message(\"\${CPACK_DEBIAN_PACKAGE_CONFLICTS}\")" >"$scratch/conflicts.cmake"
+  expect_same "the package's declared conflicts" "" "$(cmake -P "$scratch/conflicts.cmake" 2>&1)"
   ;;
 
 nothing_installed)

@@ -1,10 +1,10 @@
 // One table for the routine that every writer puts its files through: what the target name is
 // (nothing yet, an ordinary file, a read-only one, links, a pipe, a device, a directory, a file
-// with two names) against what goes wrong on the way (nothing, a full disk, a file size limit,
-// a kill between write and rename, a second writer at the same moment). Each case runs through
-// the plan save, printer-config write and chart --svg, and compares every name in the folder
-// afterwards with what the case expects: no temporary file may be left, and nothing the writer
-// does not own may change.
+// with two names) against what goes wrong on the way (nothing, a full disk, a file size limit, a
+// kill between write and rename, a second writer at the same moment). Each case runs through the
+// plan save, thornquillet-printer-config write and chart --svg, and compares every name in the
+// folder afterwards with what the case expects: no temporary file may be left, and nothing the
+// writer does not own may change.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -71,12 +71,12 @@ const Writer kWriters[] = {
        const bool ok = SavePlanFile(target, PlanOfVariant(variant), &reason) == SaveResult::kSaved;
        return Written{ok, ok ? "" : platform::FileProblemText(target, reason)};
      }},
-    {"printer-config write",
+    {"thornquillet-printer-config write",
      [](const std::string& target, int variant) {
        std::ostringstream out, errors;
        const int exit_code = printer_config_tool::RunPrinterConfig(
            {"write", "--name", "Printer " + std::to_string(variant), target}, out, errors);
-       return Written{exit_code == 0, MessageWithout("printer-config: ", errors.str())};
+       return Written{exit_code == 0, MessageWithout("thornquillet-printer-config: ", errors.str())};
      }},
     {"chart --svg",
      [](const std::string& target, int variant) {
@@ -85,7 +85,7 @@ const Writer kWriters[] = {
            RunCommand({"chart", "--svg", target, "--pledge", std::to_string(100 + variant),
                        kPlanToChart},
                       out, errors, false);
-       return Written{exit_code == 0, MessageWithout("planner: ", errors.str())};
+       return Written{exit_code == 0, MessageWithout("thornquillet: ", errors.str())};
      }},
 };
 

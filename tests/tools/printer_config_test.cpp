@@ -1,5 +1,5 @@
-// printer-config: the escaped codes, what the command writes and shows, what it refuses, and a
-// file written by the real program that the planner then reads.
+// thornquillet-printer-config: the escaped codes, what the command writes and shows, what it
+// refuses, and a file written by the real program that the planner then reads.
 #include "tools/printer_config/printer_config.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +127,7 @@ TEST_F(PrinterConfigCommand, WriteUserWithoutAHomeIsRefused) {
   TemporaryDirectory directory;
   std::ostringstream out, errors;
   EXPECT_EQ(RunPrinterConfig({"write", "--user"}, out, errors, {"", "/etc/thornquillet"}), 1);
-  EXPECT_EQ(errors.str(), "printer-config: --user: neither XDG_CONFIG_HOME nor HOME says where "
+  EXPECT_EQ(errors.str(), "thornquillet-printer-config: --user: neither XDG_CONFIG_HOME nor HOME says where "
                           "the user's settings are\n");
   EXPECT_TRUE(TemporaryDirectory::Names().empty());
 }
@@ -137,7 +137,7 @@ TEST_F(PrinterConfigCommand, AUsersFolderThatCannotBeMadeIsReported) {
   TemporaryDirectory::WriteBytes("home", {'x'});  // a file where the folders should go
   const Outcome run = Command({"write", "--user", "--name", "Laser"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.errors.rfind("printer-config: " + TestFolders().user + "/QUILLET.CFG", 0), 0u)
+  EXPECT_EQ(run.errors.rfind("thornquillet-printer-config: " + TestFolders().user + "/QUILLET.CFG", 0), 0u)
       << run.errors;
   EXPECT_EQ(run.out, "");
 }
@@ -177,7 +177,7 @@ TEST_F(PrinterConfigCommand, ShowsALengthThePlannerCutsAndRefusesAShortFile) {
   const Outcome refused = Command({"show", "printer.cfg"});
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_EQ(refused.errors,
-            "printer-config: printer.cfg has 408 bytes, less than one 409-byte record: the "
+            "thornquillet-printer-config: printer.cfg has 408 bytes, less than one 409-byte record: the "
             "planner will not start with it\n");
 }
 
@@ -193,15 +193,15 @@ TEST_F(PrinterConfigCommand, RefusesTooLongValuesAndLeavesTheFileAsItWas) {
     const char* errors;
   } cases[] = {
       {{"write", "--setup", codes},
-       "printer-config: setup codes: 137 bytes, but QUILLET.CFG holds at most 136\n"},
+       "thornquillet-printer-config: setup codes: 137 bytes, but QUILLET.CFG holds at most 136\n"},
       {{"write", "--reset", std::string(137, 'r')},
-       "printer-config: reset codes: 137 bytes, but QUILLET.CFG holds at most 136\n"},
+       "thornquillet-printer-config: reset codes: 137 bytes, but QUILLET.CFG holds at most 136\n"},
       {{"write", "--short-name", "ELEVEN CHAR"},
-       "printer-config: short name: 11 bytes, but QUILLET.CFG holds at most 10\n"},
+       "thornquillet-printer-config: short name: 11 bytes, but QUILLET.CFG holds at most 10\n"},
       {{"write", "--name", std::string(81, 'n')},
-       "printer-config: name: 81 bytes, but QUILLET.CFG holds at most 80\n"},
+       "thornquillet-printer-config: name: 81 bytes, but QUILLET.CFG holds at most 80\n"},
       {{"write", "--reset", "\\e"},
-       "printer-config: reset codes: \"\\e\" is no escape: write a byte as \\xHH (two hex "
+       "thornquillet-printer-config: reset codes: \"\\e\" is no escape: write a byte as \\xHH (two hex "
        "digits) and a backslash as \\\\\n"},
   };
   for (const auto& c : cases) {
@@ -222,8 +222,8 @@ TEST_F(PrinterConfigCommand, AFileThatCannotBeWrittenIsReportedAndLeavesNothingB
     const char* file;
     const char* errors;
   } cases[] = {
-      {"missing/QUILLET.CFG", "printer-config: missing/QUILLET.CFG: no such directory\n"},
-      {"QUILLET.CFG", "printer-config: QUILLET.CFG: a directory has that name\n"},
+      {"missing/QUILLET.CFG", "thornquillet-printer-config: missing/QUILLET.CFG: no such directory\n"},
+      {"QUILLET.CFG", "thornquillet-printer-config: QUILLET.CFG: a directory has that name\n"},
   };
   for (const auto& c : cases) {
     const Outcome run = Command({"write", "--name", "Laser", c.file});
@@ -245,7 +245,7 @@ TEST_F(PrinterConfigCommand, AFileThatCannotBeReadIsNotOverwritten) {
     const Outcome run = Command({"write", "--name", "Laser"});
     machine.FailFileCall(call, platform::kIoOk);
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.errors, "printer-config: QUILLET.CFG: input/output error\n");
+    EXPECT_EQ(run.errors, "thornquillet-printer-config: QUILLET.CFG: input/output error\n");
     EXPECT_EQ(TemporaryDirectory::ReadBytes("QUILLET.CFG"), before);
     EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"QUILLET.CFG"});
   }
@@ -259,7 +259,7 @@ TEST_F(PrinterConfigCommand, WrongUseShowsHowToUseIt) {
   for (const auto& arguments : wrong) {
     const Outcome run = Command(arguments);
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.errors.rfind("usage: printer-config show [FILE]\n", 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors.rfind("usage: thornquillet-printer-config show [FILE]\n", 0), 0u) << run.errors;
   }
   EXPECT_TRUE(TemporaryDirectory::Names().empty());
 }

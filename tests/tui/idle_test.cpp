@@ -152,7 +152,7 @@ TEST_F(IdleTest, StatusLineLayoutWhenThePathHasTheMark) {
     tui::ClockLayout layout;
   } cases[] = {
       {"C:\\TQ\\DIVUVI.EXE", tui::ClockLayout::kStatusLine},
-      {"/opt/DIVUVI.EXE/planner", tui::ClockLayout::kStatusLine},
+      {"/opt/DIVUVI.EXE/thornquillet", tui::ClockLayout::kStatusLine},
       {"/opt/divuvi.exe", tui::ClockLayout::kFrame},
       {"/opt/DIVUVI.EX", tui::ClockLayout::kFrame},
   };

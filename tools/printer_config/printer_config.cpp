@@ -12,10 +12,12 @@
 namespace printer_config_tool {
 namespace {
 
+constexpr char kProgramName[] = "thornquillet-printer-config: ";  // before every message
+
 constexpr char kUsage[] =
-    "usage: printer-config show [FILE]\n"
-    "       printer-config write [--short-name TEXT] [--name TEXT] [--setup CODES]\n"
-    "                            [--reset CODES] [--user | FILE]\n"
+    "usage: thornquillet-printer-config show [FILE]\n"
+    "       thornquillet-printer-config write [--short-name TEXT] [--name TEXT] [--setup CODES]\n"
+    "                                         [--reset CODES] [--user | FILE]\n"
     "The planner reads QUILLET.CFG from the current directory, else from the user's folder\n"
     "($XDG_CONFIG_HOME/thornquillet, or ~/.config/thornquillet), else from /etc/thornquillet;\n"
     "show without FILE shows the one in effect. write writes QUILLET.CFG in the current\n"
@@ -107,7 +109,7 @@ int Show(const std::string& path, std::ostream& out, std::ostream& errors) {
       ShowBuiltInSettings(out);
       return 0;
     case FileState::kShort:
-      errors << "printer-config: " << platform::ShownName(path) << " has " << file.size << " bytes, less than one "
+      errors << kProgramName << platform::ShownName(path) << " has " << file.size << " bytes, less than one "
              << kPrinterConfigRecordSize << "-byte record: the planner will not start with it\n";
       return 1;
     case FileState::kWhole:
@@ -139,11 +141,11 @@ bool SetField(const Field& field, const std::string& given, PrinterConfigRecord&
               std::ostream& errors) {
   std::string bytes = given, problem;
   if (field.codes && !ParseCodes(given, bytes, problem)) {
-    errors << "printer-config: " << field.label << ": " << platform::ShownName(problem) << "\n";
+    errors << kProgramName << field.label << ": " << platform::ShownName(problem) << "\n";
     return false;
   }
   if (bytes.size() > field.capacity) {
-    errors << "printer-config: " << field.label << ": " << bytes.size()
+    errors << kProgramName << field.label << ": " << bytes.size()
            << " bytes, but QUILLET.CFG holds at most " << field.capacity << "\n";
     return false;
   }
@@ -169,7 +171,7 @@ int Write(const std::vector<std::string>& arguments, const platform::ConfigFolde
       changes.emplace_back(named, arguments[++i]);
     } else if (named == nullptr && !path_given && argument == "--user") {
       if (folders.user.empty()) {
-        errors << "printer-config: --user: neither XDG_CONFIG_HOME nor HOME says where the "
+        errors << kProgramName << "--user: neither XDG_CONFIG_HOME nor HOME says where the "
                   "user's settings are\n";
         return 1;
       }
@@ -185,7 +187,7 @@ int Write(const std::vector<std::string>& arguments, const platform::ConfigFolde
   }
   const ConfigFile file = ReadConfigFile(path);
   if (file.state == FileState::kUnreadable) {
-    errors << "printer-config: " << platform::FileProblemText(path, file.io_result) << "\n";
+    errors << kProgramName << platform::FileProblemText(path, file.io_result) << "\n";
     return 1;
   }
   PrinterConfigRecord record = file.state == FileState::kWhole
@@ -199,7 +201,7 @@ int Write(const std::vector<std::string>& arguments, const platform::ConfigFolde
   const platform::FileReplaceResult written = platform::ReplaceFile(
       path, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
   if (!written.Replaced()) {
-    errors << "printer-config: " << platform::FileProblemText(path, written.io_result) << "\n";
+    errors << kProgramName << platform::FileProblemText(path, written.io_result) << "\n";
     return 1;
   }
   out << "wrote " << platform::ShownName(path) << ":\n";

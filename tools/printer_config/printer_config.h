@@ -1,5 +1,5 @@
-// printer-config: writes the printer configuration file QUILLET.CFG that the planner reads at
-// start-up, and shows an existing one. Printer codes are given and shown as escaped byte
+// thornquillet-printer-config: writes the printer configuration file QUILLET.CFG that the planner
+// reads at start-up, and shows an existing one. Printer codes are given and shown as escaped byte
 // strings: a byte as \xHH, a backslash as \\, every other character as itself.
 #pragma once
 
