@@ -35,13 +35,11 @@ bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& override
     case LoadResult::kLoaded:
       break;
     case LoadResult::kNotOpened:
+    case LoadResult::kReadFailed:
       error = platform::FileProblemText(file_name, reason);
       return false;
     case LoadResult::kNotPlanFile:
       error = file_name + ": not a valid TQL data file";
-      return false;
-    case LoadResult::kReadFailed:
-      error = file_name + ": error during read";
       return false;
   }
   if (plan.CreditorCount == 0) {

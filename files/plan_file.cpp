@@ -6,23 +6,23 @@
 
 namespace {
 
-// Reads the record from an open file and takes the plan over when it is a sound plan file.
-LoadResult ReadPlanRecord(int handle, Plan& plan) {
-  PlanRecord record{};
-  std::size_t got = 0;
-  if (platform::TheFiles().ReadFile(handle, record.data(), record.size(), got) !=
-      platform::kIoOk) {
-    return LoadResult::kReadFailed;
-  }
-  if (got < record.size()) return LoadResult::kNotPlanFile;
-  return DecodePlanRecord(record, plan) ? LoadResult::kLoaded : LoadResult::kNotPlanFile;
-}
-
 // A failed save or load: hands the input/output result to a caller that asked for it.
 template <typename Result>
 Result Failed(Result result, int io_result, int* reason) {
   if (reason != nullptr) *reason = io_result;
   return result;
+}
+
+// Reads the record from an open file and takes the plan over when it is a sound plan file.
+LoadResult ReadPlanRecord(int handle, Plan& plan, int* reason) {
+  PlanRecord record{};
+  std::size_t got = 0;
+  if (const int read = platform::TheFiles().ReadFile(handle, record.data(), record.size(), got);
+      read != platform::kIoOk) {
+    return Failed(LoadResult::kReadFailed, read, reason);
+  }
+  if (got < record.size()) return LoadResult::kNotPlanFile;
+  return DecodePlanRecord(record, plan) ? LoadResult::kLoaded : LoadResult::kNotPlanFile;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ LoadResult LoadPlanFile(const std::string& file_name, Plan& plan, int* reason) {
   if (const int opened = files.OpenFile(file_name, handle); opened != platform::kIoOk) {
     return Failed(LoadResult::kNotOpened, opened, reason);
   }
-  const LoadResult result = ReadPlanRecord(handle, plan);
+  const LoadResult result = ReadPlanRecord(handle, plan, reason);
   files.CloseFile(handle);
   return result;
 }

@@ -28,7 +28,8 @@ enum class LoadResult : uint8_t {
 // written in place once the record is safe in the temporary file, so every name sees the new
 // plan. When the save fails and `reason` is given, it receives the input/output result.
 SaveResult SavePlanFile(const std::string& file_name, const Plan& plan, int* reason = nullptr);
-// When the file cannot be opened and `reason` is given, it receives the input/output result.
+// When the file cannot be opened or read and `reason` is given, it receives the input/output
+// result.
 LoadResult LoadPlanFile(const std::string& file_name, Plan& plan, int* reason = nullptr);
 
 // The name on disk of the ordinary file whose name equals `name` without regard to case (the

@@ -88,7 +88,11 @@ TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
 
 TEST_F(CommandRunTest, AFileTheMachineCannotOpenOrReadIsReported) {
   machine.FailFileCall(platform::FileCall::kRead, platform::kIoReadError);
-  EXPECT_EQ(Run({"compare", "worked.tql"}).err, "thornquillet: worked.tql: error during read\n");
+  EXPECT_EQ(Run({"compare", "worked.tql"}).err, "thornquillet: worked.tql: input/output error\n");
+  // The read's own reason, not a general one.
+  machine.FailFileCall(platform::FileCall::kRead, platform::kIoIsDirectory);
+  EXPECT_EQ(Run({"compare", "worked.tql"}).err,
+            "thornquillet: worked.tql: a directory has that name\n");
   machine.FailFileCall(platform::FileCall::kOpen, platform::kIoAccessDenied);
   const CommandRun run = Run({"compare", "worked.tql"});
   EXPECT_EQ(run.exit_code, 1);
