@@ -11,7 +11,8 @@ enum class SaveResult : uint8_t {
   kSaved,
   kNotCreated,   // no file of the name can be made (read-only, or a directory has the name):
                  // no box, the name is asked again with the reason on the status line
-  kWriteFailed,  // the record could not be written whole; any older file of the name is intact
+  kWriteFailed,  // the record could not be written whole; any older file of the name is
+                 // intact, unless it has other names (see platform::ReplaceFile)
 };
 
 enum class LoadResult : uint8_t {

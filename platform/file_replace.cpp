@@ -96,9 +96,12 @@ FileReplaceResult ReplaceFile(const std::string& name, std::string_view bytes) {
   // A file with more names than one keeps them all only when it is written in place; the
   // content is already safe in the temporary file should this write fail half-way.
   if (files.LinkCount(target) > 1) {
-    int rewritten = files.RewriteFile(target, handle);
-    if (rewritten == kIoOk) rewritten = WriteWhole(handle, bytes);
-    files.DeleteFile(temporary);
+    const int opened = files.RewriteFile(target, handle);
+    const int rewritten = opened == kIoOk ? WriteWhole(handle, bytes) : opened;
+    // Once the file is cut, its old content is gone from every name: the whole new content then
+    // takes the target's name, so that the name saved under never holds a part of it.
+    const bool cut_short = opened == kIoOk && rewritten != kIoOk;
+    if (!cut_short || files.RenameFile(temporary, target) != kIoOk) files.DeleteFile(temporary);
     return rewritten == kIoOk ? FileReplaceResult{} : Failed(Failure::kNotWritten, rewritten);
   }
   // The content is whole; only putting it in place of the target is left. When that is refused

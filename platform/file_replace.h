@@ -16,6 +16,7 @@ struct FileReplaceResult {
     kNotCreated,  // no file of the name can be made (something that is not an ordinary file
                   // has it, the old file is read-only, the folder refuses): nothing was touched
     kNotWritten,  // the content could not be written whole: the old file is as it was
+                  // (but see ReplaceFile for a file with more than one name)
   };
   Failure failure = Failure::kNone;
   int io_result = 0;  // the input/output result behind a failure, 0 when it worked
@@ -34,7 +35,9 @@ struct FileReplaceResult {
 //   permission bits, owner and group (or a new file's under the umask); it is written, flushed
 //   to the disk and closed, and only then renamed over the target;
 // - a file with more than one name is rewritten in place once the content is safe on the disk,
-//   so that every name sees it;
+//   so that every name sees it; should that write fail half-way, the temporary file is
+//   renamed over the target after all, so the name given holds the new content whole and only
+//   the other names keep what the failed write left;
 // - on any failure only this run's own temporary file is removed.
 // Signals that would end the program wait until the replacement is done or undone, and a file
 // size limit or a closed pipe gives a failed write rather than the end of the program.

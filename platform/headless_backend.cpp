@@ -297,6 +297,12 @@ int HeadlessBackend::RenameFile(const std::string& from, const std::string& to) 
   return fault != kIoOk ? fault : DiskFiles::RenameFile(from, to);
 }
 
+int HeadlessBackend::RewriteFile(const std::string& name, int& handle) {
+  handle = -1;
+  const int fault = Fault(FileCall::kRewrite);
+  return fault != kIoOk ? fault : DiskFiles::RewriteFile(name, handle);
+}
+
 int HeadlessBackend::DeleteFile(const std::string& name) {
   const int fault = Fault(FileCall::kDelete);
   return fault != kIoOk ? fault : DiskFiles::DeleteFile(name);

@@ -25,7 +25,9 @@ class ScriptExhausted : public std::runtime_error {
 };
 
 // The file services a test can make fail, one by one.
-enum class FileCall { kCreate, kOpen, kRead, kWrite, kFlush, kClose, kRename, kDelete, kScan };
+enum class FileCall {
+  kCreate, kOpen, kRead, kWrite, kFlush, kClose, kRename, kDelete, kRewrite, kScan
+};
 constexpr int kFileCallKinds = static_cast<int>(FileCall::kScan) + 1;
 
 struct Tone {
@@ -126,6 +128,7 @@ class HeadlessBackend : public Backend {
   int FlushFile(int handle) override;
   int CloseFile(int handle) override;
   int RenameFile(const std::string& from, const std::string& to) override;
+  int RewriteFile(const std::string& name, int& handle) override;
   int DeleteFile(const std::string& name) override;
   bool FindFirst(const std::string& pattern, FoundFile& found) override;
 

@@ -152,17 +152,56 @@ TEST_F(PlanFileReplaceTest, SavingOverAnExistingFile) {
   }
 }
 
-// The second name's file is written in place only after the record is safe on the disk: when
-// that write fails, the save fails, both names stay and the run's temporary file goes.
-TEST_F(PlanFileReplaceTest, AFailedWriteInPlaceKeepsBothNamesAndLeavesNoTemporaryFile) {
-  TemporaryDirectory::WriteBytes("BUDGET.TQL", BytesOf(plan_fixtures::SamplePlan()));
-  fs::create_hard_link("BUDGET.TQL", "COPY.TQL");
-  machine.FailFileWritesAfter(kPlanRecordSize + 100, platform::kIoDiskFull);
-  int reason = platform::kIoOk;
-  EXPECT_EQ(SavePlanFile("BUDGET.TQL", NewPlan(), &reason), SaveResult::kWriteFailed);
-  EXPECT_EQ(reason, platform::kIoDiskFull);
-  EXPECT_EQ(TemporaryDirectory::Names(), (std::vector<std::string>{"BUDGET.TQL", "COPY.TQL"}));
-  EXPECT_EQ(fs::hard_link_count("BUDGET.TQL"), 2u);
+// The second name's file is written in place only after the record is safe on the disk. When
+// that write cannot start, every name stays as it was; once it has cut the file, the old record
+// is gone from every name, so the name saved under gets the whole new record rather than the
+// part the write left. Either way the save fails and no temporary file is left.
+TEST_F(PlanFileReplaceTest, AFailedWriteInPlaceLeavesNoNameSavedUnderHalfWritten) {
+  using platform::FileCall;
+  const std::vector<uint8_t> old_bytes = BytesOf(plan_fixtures::SamplePlan());
+  std::vector<uint8_t> part_of_new = BytesOf(NewPlan());
+  part_of_new.resize(100);
+  const struct {
+    const char* description;
+    std::function<void(platform::HeadlessBackend&)> fault;
+    int reason;
+    std::vector<uint8_t> saved_under;  // what BUDGET.TQL holds afterwards
+    unsigned links;
+  } cases[] = {
+      {"the file cannot be opened for writing",
+       [](platform::HeadlessBackend& m) {
+         m.FailFileCall(FileCall::kRewrite, platform::kIoAccessDenied);
+       },
+       platform::kIoAccessDenied, old_bytes, 2},
+      {"the disk fills half-way",
+       [](platform::HeadlessBackend& m) {
+         m.FailFileWritesAfter(kPlanRecordSize + 100, platform::kIoDiskFull);
+       },
+       platform::kIoDiskFull, BytesOf(NewPlan()), 1},
+      {"the disk fills half-way and the new record cannot take the name",
+       [](platform::HeadlessBackend& m) {
+         m.FailFileWritesAfter(kPlanRecordSize + 100, platform::kIoDiskFull);
+         m.FailFileCall(FileCall::kRename, platform::kIoAccessDenied);
+       },
+       platform::kIoDiskFull, part_of_new, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    for (const auto& name : TemporaryDirectory::Names()) fs::remove(name);
+    TemporaryDirectory::WriteBytes("BUDGET.TQL", old_bytes);
+    fs::create_hard_link("BUDGET.TQL", "COPY.TQL");
+    c.fault(machine);
+    int reason = platform::kIoOk;
+    EXPECT_EQ(SavePlanFile("BUDGET.TQL", NewPlan(), &reason), SaveResult::kWriteFailed);
+    machine.FailFileWritesAfter(SIZE_MAX, platform::kIoOk);
+    for (const FileCall call : {FileCall::kRewrite, FileCall::kRename}) {
+      machine.FailFileCall(call, platform::kIoOk);
+    }
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(TemporaryDirectory::Names(), (std::vector<std::string>{"BUDGET.TQL", "COPY.TQL"}));
+    EXPECT_EQ(TemporaryDirectory::ReadBytes("BUDGET.TQL"), c.saved_under);
+    EXPECT_EQ(fs::hard_link_count("BUDGET.TQL"), c.links);
+  }
 }
 
 // A pipe without a writer in a plan file's place: opening it for reading would wait for ever.
