@@ -22,12 +22,9 @@ enum class LoadResult : uint8_t {
   kReadFailed,
 };
 
-// Writes the record to a temporary file beside the target, flushes it to the disk and only then
-// renames it over the target, so a failed save never destroys the file it was replacing. The
-// new file keeps the old one's permission bits (and owner and group where the system allows);
-// a symbolic link is followed and its target replaced; a file with more than one name is
-// written in place once the record is safe in the temporary file, so every name sees the new
-// plan. When the save fails and `reason` is given, it receives the input/output result.
+// Puts the record in place of the file through platform::ReplaceFile, which says how links,
+// permissions, other names and failures are handled. When the save fails and `reason` is
+// given, it receives the input/output result.
 SaveResult SavePlanFile(const std::string& file_name, const Plan& plan, int* reason = nullptr);
 // When the file cannot be opened or read and `reason` is given, it receives the input/output
 // result.
