@@ -13,4 +13,10 @@ DateTime LocalNow() {
           static_cast<int>(now.tv_nsec / 1000000)};
 }
 
+long long SteadyMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 }  // namespace platform

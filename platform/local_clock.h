@@ -1,4 +1,5 @@
-// The system's own date and time of day, in the local time zone.
+// The system's own clocks: the date and time of day in the local time zone, and a steady clock
+// for timing waits.
 #pragma once
 
 #include "platform/platform.h"
@@ -6,5 +7,7 @@
 namespace platform {
 
 DateTime LocalNow();
+// Milliseconds of a clock that never jumps when the time of day is set.
+long long SteadyMs();
 
 }  // namespace platform

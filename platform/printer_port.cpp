@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
+#include "platform/local_clock.h"
 #include "platform/platform.h"
 
 extern char** environ;
@@ -88,12 +88,6 @@ PrinterPort::PrinterPort(std::string setting, PrinterDeadlines deadlines,
 
 PrinterPort::~PrinterPort() { EndJob(); }
 
-long long PrinterPort::NowMs() const {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 int PrinterPort::Fail(int io_result, std::string why) {
   failure_ = std::move(why);
   return job_result_ = io_result;
@@ -160,8 +154,8 @@ void PrinterPort::StopSpooler() {
   unfinished_spooler_group = 0;
   if (!SpoolerRunning()) return;
   ::kill(-spooler_, SIGTERM);
-  const long long give_up = NowMs() + kSpoolerStopMs;
-  while (SpoolerRunning() && NowMs() < give_up) ::poll(nullptr, 0, 10);
+  const long long give_up = SteadyMs() + kSpoolerStopMs;
+  while (SpoolerRunning() && SteadyMs() < give_up) ::poll(nullptr, 0, 10);
   if (!SpoolerRunning()) return;
   ::kill(-spooler_, SIGKILL);
   int status = 0;
@@ -188,7 +182,7 @@ int PrinterPort::Unread() const {
 // Until the spooler has read the whole job it has not seen a complete one, so Esc can still
 // give the job up; it must keep reading within the no-progress deadline.
 int PrinterPort::AwaitSpoolerReading() {
-  PrinterPatience patience([this] { return NowMs(); }, watch_, deadlines_.no_progress_ms);
+  PrinterPatience patience(SteadyMs, watch_, deadlines_.no_progress_ms);
   for (int unread = Unread(); unread > 0 && SpoolerRunning();) {
     WaitOn(-1, complaints_, patience.SliceMs());
     ReadComplaints();
@@ -205,7 +199,7 @@ int PrinterPort::AwaitSpoolerReading() {
 // Keys stay alive meanwhile. Esc leaves the spooler to finish a job it already has whole; one
 // that overstays the deadline is ended, so that a retried job is not printed twice.
 bool PrinterPort::AwaitSpooler() {
-  const PrinterPatience patience([this] { return NowMs(); }, watch_, deadlines_.spooler_exit_ms);
+  const PrinterPatience patience(SteadyMs, watch_, deadlines_.spooler_exit_ms);
   while (SpoolerRunning()) {
     WaitOn(-1, complaints_, patience.SliceMs());
     ReadComplaints();
@@ -367,7 +361,7 @@ int PrinterPort::WriteToPath(const uint8_t* bytes, std::size_t count) {
 int PrinterPort::OpenPath() {
   const int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
                     (IsUnderDev(destination_) ? 0 : O_CREAT);
-  const PrinterPatience patience([this] { return NowMs(); }, watch_, deadlines_.no_progress_ms);
+  const PrinterPatience patience(SteadyMs, watch_, deadlines_.no_progress_ms);
   for (;;) {
     output_ = ::open(destination_.c_str(), flags, 0644);
     if (output_ >= 0) return job_result_ = kIoOk;
@@ -384,7 +378,7 @@ int PrinterPort::OpenPath() {
 // Waits for room while the destination takes bytes; gives up when it has taken nothing for
 // the deadline, when the user stops the job, or when a spooler has ended.
 int PrinterPort::WriteOut(const uint8_t* bytes, std::size_t count) {
-  PrinterPatience patience([this] { return NowMs(); }, watch_, deadlines_.no_progress_ms);
+  PrinterPatience patience(SteadyMs, watch_, deadlines_.no_progress_ms);
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::write(output_, bytes + done, count - done);

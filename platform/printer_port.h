@@ -75,7 +75,6 @@ class PrinterPort {
   void StopSpooler();
   void ReadComplaints();
   std::string SpoolerFailure() const;
-  long long NowMs() const;
 
   std::string setting_;
   PrinterDeadlines deadlines_;

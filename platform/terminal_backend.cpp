@@ -26,12 +26,6 @@
 namespace platform {
 namespace {
 
-long long SteadyMs() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 [[noreturn]] void TerminalLost() {
   EndUnfinishedSpoolerJob();  // half a job must not look whole to the spooler when we are gone
   LeaveTerminalSession();
