@@ -63,7 +63,7 @@ std::string ErrorText(const std::string& what) { return what + ": " + std::strer
 
 // Best effort: a file that cannot be cut keeps the bytes, where the user finds them.
 void CutBack(int file, long long size) {
-  if (::ftruncate(file, static_cast<off_t>(size)) != 0) return;
+  [[maybe_unused]] const int cut = ::ftruncate(file, static_cast<off_t>(size));
 }
 
 }  // namespace
