@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -205,7 +206,7 @@ bool PrinterPort::AwaitSpooler() {
     ReadComplaints();
     const int verdict = patience.Verdict();
     if (verdict == kIoPrinterStopped) {
-      left_running_ = spooler_;
+      left_running_.push_back(spooler_);
       spooler_ = -1;
       job_result_ = kIoPrinterStopped;
       return false;
@@ -258,7 +259,9 @@ void PrinterPort::ReadComplaints() {
 }
 
 void PrinterPort::StartJob() {
-  if (left_running_ > 0 && ::waitpid(left_running_, nullptr, WNOHANG) != 0) left_running_ = -1;
+  const auto ended = [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; };
+  left_running_.erase(std::remove_if(left_running_.begin(), left_running_.end(), ended),
+                      left_running_.end());
   job_open_ = true;
   job_result_ = kIoOk;
   failure_.clear();

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/printer_patience.h"
 
@@ -94,7 +95,8 @@ class PrinterPort {
   bool complaint_whole_ = false;
   pid_t spooler_ = -1;       // also its process group
   int spooler_status_ = -1;  // once reaped
-  pid_t left_running_ = -1;  // a spooler whose end the user did not wait for, reaped later
+  // Spoolers whose end the user did not wait for, reaped at a later job's start once ended.
+  std::vector<pid_t> left_running_;
   // A spooler that lost bytes cannot be resumed, so the job stays failed until it ends; a
   // device or file is opened again at the next write, so a printer switched on later is found.
   int job_result_ = 0;

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -284,6 +285,41 @@ TEST(PrinterPortDeadline, TheWatchStopsAWaitingWriteOrJobEnd) {
   port.CancelJob();
   EXPECT_TRUE(ProcessGone(pid));
   EXPECT_FALSE(std::filesystem::exists("job.prn"));
+}
+
+// A spooler the user stopped waiting for is reaped once it has ended, however many were left
+// running at once: none stays behind as a zombie.
+TEST(PrinterPortDeadline, EverySpoolerLeftToFinishIsReapedOnceItEnds) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("pid", 0600), 0);
+  ASSERT_EQ(::mkfifo("gate", 0600), 0);
+  // Held open for reading and writing, so that a spooler's open of the gate never waits and
+  // what is written to it stays there until a spooler reads it.
+  const int gate = ::open("gate", O_RDWR);
+  ASSERT_GE(gate, 0);
+  bool waiting = true;
+  // Takes the whole job, then waits at the gate after its input has ended.
+  PrinterPort port("|head -c 4 > /dev/null; echo $$ > pid; read -r line < gate",
+                   platform::PrinterDeadlines{60000, 60000}, [&] { return waiting; });
+  std::vector<pid_t> left;
+  for (int job = 0; job < 2; ++job) {
+    waiting = true;
+    EXPECT_EQ(WriteText(port, "job\n"), platform::kIoOk);
+    left.push_back(SpoolerPid("pid"));  // it has read the whole job
+    waiting = false;
+    EXPECT_EQ(port.EndJob(), platform::kIoPrinterStopped);
+  }
+  ASSERT_EQ(::write(gate, "\n\n", 2), 2);
+  for (const pid_t pid : left) {
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT), 0);
+  }
+  waiting = true;
+  EXPECT_EQ(WriteText(port, "job\n"), platform::kIoOk);
+  for (const pid_t pid : left) EXPECT_TRUE(ProcessGone(pid)) << pid;
+  port.CancelJob();
+  ::close(gate);
 }
 
 // A cancelled spooler job is ended with its process group before the command sees the end of
