@@ -9,15 +9,16 @@ namespace {
 
 // While a file is being replaced, a signal that would end the program waits until the
 // replacement is done or undone, so that no temporary file is left behind by it; a file size
-// limit and a closed pipe give a failed write instead of ending the program half-way. The
-// faults a program raises on itself are left alone: blocking them would hide a crash.
+// limit gives a failed write instead of ending the program half-way. The faults a program
+// raises on itself are left alone: blocking them would hide a crash. (Only ordinary files are
+// ever written, so no closed pipe can signal.)
 class SignalsHeldForReplace {
  public:
   SignalsHeldForReplace() {
     sigset_t held;
     sigfillset(&held);
     for (const int left_alone : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS,
-                                 SIGXFSZ, SIGPIPE}) {
+                                 SIGXFSZ}) {
       sigdelset(&held, left_alone);
     }
     sigprocmask(SIG_BLOCK, &held, &mask_before_);
@@ -25,10 +26,8 @@ class SignalsHeldForReplace {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGXFSZ, &ignore, &file_size_before_);
-    sigaction(SIGPIPE, &ignore, &pipe_before_);
   }
   ~SignalsHeldForReplace() {
-    sigaction(SIGPIPE, &pipe_before_, nullptr);
     sigaction(SIGXFSZ, &file_size_before_, nullptr);
     sigprocmask(SIG_SETMASK, &mask_before_, nullptr);
   }
@@ -38,7 +37,6 @@ class SignalsHeldForReplace {
  private:
   sigset_t mask_before_;
   struct sigaction file_size_before_ {};
-  struct sigaction pipe_before_ {};
 };
 
 FileReplaceResult Failed(FileReplaceResult::Failure failure, int io_result) {

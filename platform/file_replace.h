@@ -40,7 +40,7 @@ struct FileReplaceResult {
 //   the other names keep what the failed write left;
 // - on any failure only this run's own temporary file is removed.
 // Signals that would end the program wait until the replacement is done or undone, and a file
-// size limit or a closed pipe gives a failed write rather than the end of the program.
+// size limit gives a failed write rather than the end of the program.
 FileReplaceResult ReplaceFile(const std::string& name, std::string_view bytes);
 
 }  // namespace platform
