@@ -87,7 +87,10 @@ PrinterPort::PrinterPort(std::string setting, PrinterDeadlines deadlines,
   ::sigaction(SIGPIPE, &ignore, nullptr);
 }
 
-PrinterPort::~PrinterPort() { EndJob(); }
+// A job the watch will not let end is given up: the port's ends of the pipe go with it.
+PrinterPort::~PrinterPort() {
+  if (EndJob() == kIoPrinterStopped) CancelJob();
+}
 
 int PrinterPort::Fail(int io_result, std::string why) {
   failure_ = std::move(why);

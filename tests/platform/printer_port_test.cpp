@@ -344,6 +344,26 @@ TEST(PrinterPortCancel, NothingOfACancelledJobPrints) {
   EXPECT_EQ(FileText("printed.prn"), "earlier job");
 }
 
+// A port that goes away while its watch says stop gives the job up, rather than leaving the
+// spooler running with half a job and the pipe to it open.
+TEST(PrinterPortCancel, APortThatGoesAwayWhileStoppedEndsItsSpooler) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("pid", 0600), 0);
+  pid_t pid = -1;
+  {
+    PrinterPort port("|echo $$ > pid; exec sleep 30", kShortDeadlines, [] { return false; });
+    EXPECT_EQ(WriteText(port, kJob), platform::kIoOk) << "a job small enough for the pipe";
+    pid = SpoolerPid("pid");
+  }
+  const bool gone = ProcessGone(pid);
+  EXPECT_TRUE(gone);
+  if (!gone) {  // not to outlive the test
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+}
+
 // A terminating signal ends an unfinished spooler job the same way; a job whose input has
 // ended is the spooler's to finish.
 TEST(PrinterPortCancel, ASignalEndsOnlyAnUnfinishedSpoolerJob) {
