@@ -123,6 +123,19 @@ TEST_F(PrinterConfigCommand, ShowSaysWhichFileIsInEffectAndWriteUserMakesTheUser
   EXPECT_EQ(Command({"write", "--user", "other.cfg"}).exit_code, 2) << "one file at a time";
 }
 
+// The folders come from the environment: shown as every file name is, they cannot move the
+// cursor or clear the screen.
+TEST_F(PrinterConfigCommand, ShowShowsTheFoldersWithoutTheirControlCharacters) {
+  TemporaryDirectory directory;
+  std::ostringstream out, errors;
+  EXPECT_EQ(RunPrinterConfig({"show"}, out, errors, {"/home/\x1b[2J", "/etc/thornquillet"}), 0);
+  EXPECT_EQ(out.str().rfind("no QUILLET.CFG in the current directory, /home/\\x1b[2J or "
+                            "/etc/thornquillet; ",
+                            0),
+            0u)
+      << out.str();
+}
+
 TEST_F(PrinterConfigCommand, WriteUserWithoutAHomeIsRefused) {
   TemporaryDirectory directory;
   std::ostringstream out, errors;

@@ -130,7 +130,8 @@ int ShowInEffect(const platform::ConfigFolders& folders, std::ostream& out, std:
   const std::vector<std::string> places = PrinterConfigPlaces(folders);
   out << "no QUILLET.CFG in the current directory";
   for (std::size_t i = 1; i < places.size(); ++i) {
-    out << (i + 1 < places.size() ? ", " : " or ") << places[i].substr(0, places[i].rfind('/'));
+    out << (i + 1 < places.size() ? ", " : " or ")
+        << platform::ShownName(places[i].substr(0, places[i].rfind('/')));
   }
   out << "; the planner uses its built-in settings:\n";
   ShowBuiltInSettings(out);
