@@ -37,6 +37,10 @@ class TemporaryDirectory {
     std::ifstream in(name, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
   }
+  static std::string ReadText(const std::string& name) {
+    const std::vector<uint8_t> bytes = ReadBytes(name);
+    return std::string(bytes.begin(), bytes.end());
+  }
   // The names in the directory, hidden ones included, sorted.
   static std::vector<std::string> Names() {
     std::vector<std::string> names;

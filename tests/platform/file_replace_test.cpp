@@ -113,11 +113,6 @@ std::ostream& operator<<(std::ostream& out, const Entry& entry) {
 
 using Folder = std::map<std::string, Entry>;
 
-std::string ContentOf(const std::string& name) {
-  const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes(name);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // Every name under the current folder, hidden ones included, links not followed.
 Folder Snapshot() {
   Folder folder;
@@ -129,7 +124,7 @@ Folder Snapshot() {
     if (S_ISLNK(info.st_mode)) {
       entry.what = "link to " + fs::read_symlink(name).string();
     } else if (S_ISREG(info.st_mode)) {
-      entry = Entry{"file", info.st_mode & 07777u, ContentOf(name),
+      entry = Entry{"file", info.st_mode & 07777u, TemporaryDirectory::ReadText(name),
                     static_cast<unsigned>(info.st_nlink)};
     } else {
       entry.what = S_ISDIR(info.st_mode) ? "folder" : S_ISFIFO(info.st_mode) ? "pipe" : "device";
@@ -240,7 +235,7 @@ class FileReplaceTest : public HeadlessTest {
       for (int variant : {1, 2}) {
         StartAfresh();
         ASSERT_TRUE(writer.write("REFERENCE", variant).ok) << writer.name;
-        contents_[writer.name][variant] = ContentOf("REFERENCE");
+        contents_[writer.name][variant] = TemporaryDirectory::ReadText("REFERENCE");
       }
     }
   }
@@ -385,7 +380,8 @@ TEST_F(FileReplaceTest, SimultaneousSavesOfOneNameAllSucceed) {
   bool one_of_them = false;
   for (int writer = 1; writer <= kWriters; ++writer) {
     const PlanRecord record = EncodePlanRecord(PlanOfVariant(writer));
-    one_of_them |= ContentOf("SHARED.TQL") == std::string(record.begin(), record.end());
+    one_of_them |=
+        TemporaryDirectory::ReadText("SHARED.TQL") == std::string(record.begin(), record.end());
   }
   EXPECT_TRUE(one_of_them);
 }

@@ -30,10 +30,6 @@ class PdfPrinterFileTest : public ::testing::Test {
   static void Print(platform::PdfPrinterFile& file, const std::string& bytes) {
     file.Write(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
-  static std::string FileText(const std::string& name) {
-    const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes(name);
-    return std::string(bytes.begin(), bytes.end());
-  }
 
   TemporaryDirectory directory;
   platform::HeadlessBackend machine;
@@ -44,10 +40,11 @@ TEST_F(PdfPrinterFileTest, EachJobReplacesTheFileWithItsOwnDocument) {
   Print(file, "first ");
   Print(file, "job\f");
   EXPECT_EQ(file.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("plan.pdf"), "%PDF of first job\f");
+  EXPECT_EQ(TemporaryDirectory::ReadText("plan.pdf"), "%PDF of first job\f");
   Print(file, "second\f");
   EXPECT_EQ(file.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("plan.pdf"), "%PDF of second\f") << "replaced, not appended";
+  EXPECT_EQ(TemporaryDirectory::ReadText("plan.pdf"), "%PDF of second\f")
+      << "replaced, not appended";
   EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"plan.pdf"});
 }
 
@@ -57,13 +54,13 @@ TEST_F(PdfPrinterFileTest, AJobThatIsGivenUpOrEmptyOrFailsLeavesTheFileAsItWas) 
   Print(file, "aborted half");
   file.CancelJob();
   EXPECT_EQ(file.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("plan.pdf"), "old") << "given up, then an empty job";
+  EXPECT_EQ(TemporaryDirectory::ReadText("plan.pdf"), "old") << "given up, then an empty job";
 
   platform::SetPrintJobRenderer(NoDocument);
   Print(file, "cannot be drawn");
   EXPECT_NE(file.EndJob(), platform::kIoOk);
   EXPECT_EQ(file.Failure(), "the PDF could not be drawn");
-  EXPECT_EQ(FileText("plan.pdf"), "old");
+  EXPECT_EQ(TemporaryDirectory::ReadText("plan.pdf"), "old");
 
   platform::SetPrintJobRenderer(LabelledDocument);
   platform::PdfPrinterFile in_the_way("folder.pdf");
@@ -75,7 +72,7 @@ TEST_F(PdfPrinterFileTest, AJobThatIsGivenUpOrEmptyOrFailsLeavesTheFileAsItWas) 
   std::filesystem::remove("folder.pdf");
   Print(in_the_way, "next");
   EXPECT_EQ(in_the_way.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("folder.pdf"), "%PDF of next");
+  EXPECT_EQ(TemporaryDirectory::ReadText("folder.pdf"), "%PDF of next");
 }
 
 TEST_F(PdfPrinterFileTest, OnlyAPathEndingInPdfWithARendererIsAPdfFile) {

@@ -36,11 +36,6 @@ int WriteText(PrinterPort& port, const std::string& text) {
   return port.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-std::string FileText(const std::string& name) {
-  const std::vector<uint8_t> bytes = TemporaryDirectory::ReadBytes(name);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 void WriteScript(const std::string& path, const std::string& body) {
   std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
   ::chmod(path.c_str(), 0755);
@@ -56,7 +51,8 @@ TEST(PrinterPortFile, EachJobIsAppendedToAFileCreatedWhenMissing) {
   EXPECT_EQ(port.EndJob(), platform::kIoOk);
   EXPECT_EQ(WriteText(port, "second"), platform::kIoOk);
   EXPECT_EQ(port.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("printed.prn"), std::string("\x0Fline\r\n\x0C\x1B@second"));
+  EXPECT_EQ(TemporaryDirectory::ReadText("printed.prn"),
+            std::string("\x0Fline\r\n\x0C\x1B@second"));
 }
 
 TEST(PrinterPortFile, AFailedOpenIsTriedAgainAtTheNextWrite) {
@@ -66,7 +62,7 @@ TEST(PrinterPortFile, AFailedOpenIsTriedAgainAtTheNextWrite) {
   std::filesystem::create_directory("spool");  // as a printer switched on meanwhile
   EXPECT_EQ(WriteText(port, "kept"), platform::kIoOk);
   EXPECT_EQ(port.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("spool/printed.prn"), "kept");
+  EXPECT_EQ(TemporaryDirectory::ReadText("spool/printed.prn"), "kept");
 }
 
 TEST(PrinterPortFile, AJobWhoseLastWriteFailedEndsWithItsError) {
@@ -160,7 +156,8 @@ TEST(PrinterPortSpoolerJob, EachRequestIsOneRunOfTheCommandWithTheBytesUnchanged
   EXPECT_EQ(port.EndJob(), platform::kIoOk);
   WriteText(port, "second");
   EXPECT_EQ(port.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("jobs.prn"), std::string("\x0Fline\r\n\x0C\x1B@more|end\nsecond|end\n"));
+  EXPECT_EQ(TemporaryDirectory::ReadText("jobs.prn"),
+            std::string("\x0Fline\r\n\x0C\x1B@more|end\nsecond|end\n"));
 }
 
 TEST(PrinterPortSpoolerJob, ASpoolerThatStopsReadingFailsTheJobWithoutEndingTheProgram) {
@@ -176,7 +173,7 @@ TEST(PrinterPortSpoolerJob, ASpoolerThatStopsReadingFailsTheJobWithoutEndingTheP
   PrinterPort working("|cat > job.prn");
   EXPECT_EQ(WriteText(working, "next"), platform::kIoOk);
   EXPECT_EQ(working.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("job.prn"), "next");
+  EXPECT_EQ(TemporaryDirectory::ReadText("job.prn"), "next");
 }
 
 // Sends this process's standard output and error to a file while it lives.
@@ -212,8 +209,8 @@ TEST(PrinterPortSpoolerJob, TheCommandsOwnOutputStaysOffTheScreen) {
     WriteText(port, kJob);
     EXPECT_EQ(port.EndJob(), platform::kIoOk);
   }
-  EXPECT_EQ(FileText("screen"), "");
-  EXPECT_EQ(FileText("job.prn"), kJob);
+  EXPECT_EQ(TemporaryDirectory::ReadText("screen"), "");
+  EXPECT_EQ(TemporaryDirectory::ReadText("job.prn"), kJob);
 }
 
 TEST(PrinterPortSpoolerJob, TheCommandStartsWithBrokenPipesAndFileLimitsEndingItAsUsual) {
@@ -227,7 +224,7 @@ TEST(PrinterPortSpoolerJob, TheCommandStartsWithBrokenPipesAndFileLimitsEndingIt
   ASSERT_EQ(port.EndJob(), platform::kIoOk);
   std::signal(SIGPIPE, pipe_before);
   std::signal(SIGXFSZ, file_size_before);
-  const std::string ignored = FileText("ignored");
+  const std::string ignored = TemporaryDirectory::ReadText("ignored");
   ASSERT_EQ(ignored.rfind("SigIgn:", 0), 0u) << ignored;
   const unsigned long long mask = std::stoull(ignored.substr(7), nullptr, 16);
   EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << ignored;
@@ -235,7 +232,9 @@ TEST(PrinterPortSpoolerJob, TheCommandStartsWithBrokenPipesAndFileLimitsEndingIt
 }
 
 // The process id a spooler wrote to `file`; a pipe there makes the test wait until it has.
-pid_t SpoolerPid(const std::string& file) { return static_cast<pid_t>(std::stol(FileText(file))); }
+pid_t SpoolerPid(const std::string& file) {
+  return static_cast<pid_t>(std::stol(TemporaryDirectory::ReadText(file)));
+}
 
 bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
@@ -341,7 +340,7 @@ TEST(PrinterPortCancel, NothingOfACancelledJobPrints) {
   PrinterPort file("printed.prn", kShortDeadlines);
   EXPECT_EQ(WriteText(file, kJob), platform::kIoOk);
   file.CancelJob();
-  EXPECT_EQ(FileText("printed.prn"), "earlier job");
+  EXPECT_EQ(TemporaryDirectory::ReadText("printed.prn"), "earlier job");
 }
 
 // A port that goes away while its watch says stop gives the job up, rather than leaving the
@@ -380,7 +379,7 @@ TEST(PrinterPortCancel, ASignalEndsOnlyAnUnfinishedSpoolerJob) {
   EXPECT_EQ(WriteText(finished, kJob), platform::kIoOk);
   EXPECT_EQ(finished.EndJob(), platform::kIoOk);
   platform::EndUnfinishedSpoolerJob();  // nothing left to end
-  EXPECT_EQ(FileText("job.prn"), kJob);
+  EXPECT_EQ(TemporaryDirectory::ReadText("job.prn"), kJob);
 }
 
 // Why a spooler failed: the first line of its complaints, else how it ended; one that keeps
@@ -426,12 +425,12 @@ TEST(PrinterPortFile, ARetriedLineFollowsTheLastWholeLine) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   EXPECT_EQ(WriteText(port, line), platform::kIoDiskFull);
   EXPECT_EQ(port.Failure(), "disk full or file too large");
-  EXPECT_EQ(FileText("printed.prn"), first);
+  EXPECT_EQ(TemporaryDirectory::ReadText("printed.prn"), first);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
   std::signal(SIGXFSZ, file_size_before);
   EXPECT_EQ(WriteText(port, line), platform::kIoOk);
   EXPECT_EQ(port.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("printed.prn"), first + line);
+  EXPECT_EQ(TemporaryDirectory::ReadText("printed.prn"), first + line);
 }
 
 // The default printer: a device when there is one, else a spooler found on the search path.
@@ -493,8 +492,8 @@ TEST(PrinterPortDefault, WithoutASettingTheSpoolerOnThePathGetsTheRawJob) {
   PrinterPort port("");
   EXPECT_EQ(WriteText(port, kJob), platform::kIoOk);
   EXPECT_EQ(port.EndJob(), platform::kIoOk);
-  EXPECT_EQ(FileText("arguments"), "-o raw\n");
-  EXPECT_EQ(FileText("job.prn"), kJob);
+  EXPECT_EQ(TemporaryDirectory::ReadText("arguments"), "-o raw\n");
+  EXPECT_EQ(TemporaryDirectory::ReadText("job.prn"), kJob);
 }
 
 TEST(PrinterPortDefault, WithNoPrinterAtAllEveryWriteFails) {
