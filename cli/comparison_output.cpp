@@ -11,7 +11,6 @@ namespace {
 const char* const kHeading =
     "   Strategy                         Months  Debt free  Interest paid     Total paid        "
     "Savings  Payoff order\n";
-const char* const kUndetermined = " Undetermined";  // as wide as a FormatAmount text
 constexpr int kNameWidth = 30;
 constexpr int kMonthsWidth = 8;
 constexpr int kDebtFreeWidth = 9;
@@ -38,7 +37,8 @@ std::string TableRow(const StrategyOutcome& outcome, const std::string& months_l
   if (outcome.undetermined) {
     row += platform::RightAligned(months_limit, kMonthsWidth) + "  " +
            std::string(kDebtFreeWidth, ' ');
-    row += "  " + std::string(kUndetermined) + "  " + kUndetermined + "  " + kUndetermined;
+    const std::string undetermined(kUndeterminedFigure);
+    row += "  " + undetermined + "  " + undetermined + "  " + undetermined;
   } else {
     row += platform::RightAligned(std::to_string(outcome.months), kMonthsWidth) + "  " +
            LeftAligned(calendar.ShortName(outcome.debt_free_month), kDebtFreeWidth);

@@ -19,7 +19,6 @@ constexpr int kNameWidth = 12;
 constexpr int kMonthsWidth = 8;
 constexpr int kPaidOffWidth = 9;
 constexpr int kMinimumMonthsWidth = 21;
-const char* const kUndetermined = " Undetermined";
 
 bool MinimumOnlyKnown(const CreditorPayoff& payoff) {
   return payoff.minimum_only_months <= kUndeterminedMonths;
@@ -35,7 +34,7 @@ std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCale
            FormatAmount(payoff.interest);
   } else {
     row += platform::RightAligned("> " + std::to_string(month_limit), kMonthsWidth) + "  " +
-           std::string(kPaidOffWidth, ' ') + "  " + kUndetermined;
+           std::string(kPaidOffWidth, ' ') + "  " + std::string(kUndeterminedFigure);
   }
   const std::string minimum = MinimumOnlyKnown(payoff)
                                   ? std::to_string(payoff.minimum_only_months)
