@@ -89,7 +89,6 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
         return false;
       }
       line.overrides.strategy = kStrategyNames[number - 1].code;
-      line.all_strategies = false;
       return true;
     case Option::kPlan:
       if (!ReadWholeNumber(value, 1, 2, number)) {
