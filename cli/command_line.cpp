@@ -238,7 +238,8 @@ bool CheckOptionsFit(const CommandLine& line, std::string& error) {
   }
   const bool printed = line.printer || !line.pdf_file.empty();
   if (printed && line.command != Command::kReport) {
-    error = std::string(line.printer ? "--printer" : "--pdf") + " works with the report command only";
+    error =
+        std::string(line.printer ? "--printer" : "--pdf") + " works with the report command only";
     return false;
   }
   if (printed && (line.csv || (line.printer && !line.pdf_file.empty()))) {

@@ -20,7 +20,9 @@ constexpr int kDebtFreeWidth = 9;
 
 std::string GoalRow(const StrategyGoal& row, const PlanCalendar& calendar) {
   std::string text = "   " + LeftAligned(row.strategy, kNameWidth);
-  if (!row.goal.reachable) return text + platform::RightAligned("out of reach", kFigureWidth) + "\n";
+  if (!row.goal.reachable) {
+    return text + platform::RightAligned("out of reach", kFigureWidth) + "\n";
+  }
   return text + FormatAmount(row.goal.pledge) +
          platform::RightAligned(std::to_string(row.goal.months), kMonthsWidth) + "  " +
          LeftAligned(calendar.ShortName(row.goal.debt_free_month), kDebtFreeWidth) + "  " +
