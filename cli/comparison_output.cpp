@@ -2,6 +2,7 @@
 
 #include "cli/csv.h"
 #include "cli/output_text.h"
+#include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
 #include "platform/real_text.h"
 #include "reports/report_fields.h"
@@ -77,8 +78,7 @@ std::string ComparisonTable(const std::string& file_name, const Plan& plan,
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     // The strategies' figures end with month 72; minimum payments are followed further.
     const bool minimum_only = i + 1 == outcomes.size();
-    const int limit =
-        minimum_only ? static_cast<int>(kUndeterminedMonths) : kLastMonth - plan.StartMonth + 1;
+    const int limit = minimum_only ? static_cast<int>(kUndeterminedMonths) : ScheduledMonths(plan);
     text += TableRow(outcomes[i], "> " + std::to_string(limit), calendar);
   }
   std::string notes;

@@ -6,6 +6,7 @@
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "cli/strategy_names.h"
+#include "engine/accelerated_plan.h"
 #include "engine/minimum_only_series.h"
 #include "engine/normal_profile.h"
 #include "platform/real_text.h"
@@ -74,7 +75,7 @@ std::string PayoffTable(const std::string& file_name, const Plan& plan,
                      AmountText(plan.PledgeMoney) + " a month, Plan " +
                      std::to_string(plan.LiquidationPlan) + " from " +
                      calendar.LongName(plan.StartMonth) + "\n\n" + kHeading;
-  const int month_limit = kLastMonth - plan.StartMonth + 1;
+  const int month_limit = ScheduledMonths(plan);
   for (std::size_t i = 0; i < payoffs.size(); ++i) {
     text += PayoffRow(static_cast<int>(i) + 1, payoffs[i], calendar, month_limit);
   }

@@ -173,6 +173,8 @@ bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results) {
   return DebtsOwedAfterMonth(plan, results, kLastMonth);
 }
 
+int ScheduledMonths(const Plan& plan) { return kLastMonth - FirstMonthOf(plan) + 1; }
+
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress) {
   const int rows = RowsInUse(plan);
   const int first_month = FirstMonthOf(plan);

@@ -18,3 +18,6 @@ bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress);
 bool DebtsOwedAfterMonth(const Plan& plan, const Results& results, int month);
 // The undetermined verdict: some debt is still owed at the end of month 72.
 bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results);
+
+// The months the schedules give the plan: from its start month to month 72.
+int ScheduledMonths(const Plan& plan);
