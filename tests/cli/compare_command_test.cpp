@@ -1,4 +1,4 @@
-// `thornquillet compare`: the three strategies and minimum payments only, side by side.
+// `thornquillet compare`: the four strategies and minimum payments only, side by side.
 #include <gtest/gtest.h>
 
 #include "cli/command_fixture.h"
