@@ -10,7 +10,7 @@
 namespace {
 
 const char* const kHeading =
-    "   Strategy                         Months  Debt free  Interest paid     Total paid        "
+    "   Strategy                        Months  Debt free  Interest paid     Total paid        "
     "Savings  Payoff order\n";
 constexpr int kNameWidth = 30;
 constexpr int kMonthsWidth = 8;
