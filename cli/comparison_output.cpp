@@ -4,6 +4,7 @@
 #include "cli/output_text.h"
 #include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
+#include "plan/money.h"
 #include "platform/real_text.h"
 #include "reports/report_fields.h"
 
@@ -15,6 +16,11 @@ const char* const kHeading =
 constexpr int kNameWidth = 30;
 constexpr int kMonthsWidth = 8;
 constexpr int kDebtFreeWidth = 9;
+constexpr int kFigureWidth = 13;  // as wide as a FormatAmount text
+
+// An amount in its column as the results screen shows it: starred when too wide for it, as the
+// savings against minimum payments that never catch up can be.
+std::string Figure(Money value) { return FigureInField(FormatAmount(value), kFigureWidth); }
 
 std::string Joined(const std::vector<std::string>& names, const char* separator) {
   std::string text;
@@ -43,8 +49,8 @@ std::string TableRow(const StrategyOutcome& outcome, const std::string& months_l
   } else {
     row += platform::RightAligned(std::to_string(outcome.months), kMonthsWidth) + "  " +
            LeftAligned(calendar.ShortName(outcome.debt_free_month), kDebtFreeWidth);
-    row += "  " + FormatAmount(outcome.interest) + "  " + FormatAmount(outcome.paid) + "  " +
-           FormatAmount(outcome.savings);
+    row += "  " + Figure(outcome.interest) + "  " + Figure(outcome.paid) + "  " +
+           Figure(outcome.savings);
   }
   return row + "  " + PayoffOrderText(outcome) + "\n";
 }

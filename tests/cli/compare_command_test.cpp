@@ -117,5 +117,19 @@ TEST_F(CompareCommandTest, AStrategyThatCannotFinishShowsTheMonthsItWasFollowedF
   EXPECT_EQ(lines[13], "Minimum payments only: $10,000.00 still owed after February 2110");
 }
 
+// 2 % of the balance a month against 2.5 % interest: minimum payments never catch up, and what
+// they would pay over the normal profile's months is too wide for any column. The savings
+// against them is starred in its field as the results screen stars it; the columns stay in line.
+TEST_F(CompareCommandTest, ASavingsTooWideForItsColumnIsStarredAsOnTheResultsScreen) {
+  WritePlan("grows.tql", MakePlan({{"A", 30, 2000, 40}}, {kHighestRate, 1, 1, 300}));
+  const std::vector<std::string> lines = Run({"compare", "grows.tql"}).OutLines();
+  ASSERT_GE(lines.size(), 8u);
+  const std::size_t payoff_order = lines[2].find("Payoff order");
+  for (std::size_t row = 3; row <= 6; ++row) {
+    EXPECT_EQ(lines[row].substr(payoff_order - 15), std::string(13, '*') + "  A") << lines[row];
+  }
+  EXPECT_EQ(lines[7].substr(payoff_order), "(1 still owing)") << lines[7];
+}
+
 }  // namespace
 }  // namespace command_test
