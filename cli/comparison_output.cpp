@@ -81,11 +81,11 @@ std::string ComparisonTable(const std::string& file_name, const Plan& plan,
                             const PlanCalendar& calendar,
                             const std::vector<StrategyOutcome>& outcomes) {
   std::string text = PlanLine(file_name, plan, calendar) + "\n" + kHeading;
-  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+  for (const StrategyOutcome& outcome : outcomes) {
     // The strategies' figures end with month 72; minimum payments are followed further.
-    const bool minimum_only = i + 1 == outcomes.size();
-    const int limit = minimum_only ? static_cast<int>(kUndeterminedMonths) : ScheduledMonths(plan);
-    text += TableRow(outcomes[i], "> " + std::to_string(limit), calendar);
+    const int limit =
+        outcome.is_strategy ? ScheduledMonths(plan) : static_cast<int>(kUndeterminedMonths);
+    text += TableRow(outcome, "> " + std::to_string(limit), calendar);
   }
   std::string notes;
   bool marked = false;
