@@ -200,7 +200,8 @@ bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::
   }
   if (line.command == Command::kGoal && words.size() >= 2 &&
       !ReadWholeNumber(words[1], 1, kLongestGoalMonths, line.goal_months)) {
-    error = "goal takes the months to be debt free in, from 1 to 72, before the plan file";
+    error = "goal takes the months to be debt free in, from 1 to " +
+            std::to_string(kLongestGoalMonths) + ", before the plan file";
     return false;
   }
   if (words.size() < expected) {
