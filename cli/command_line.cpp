@@ -89,7 +89,6 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
         return false;
       }
       line.overrides.strategy = kStrategyNames[number - 1].code;
-      line.all_strategies = false;
       return true;
     case Option::kPlan:
       if (!ReadWholeNumber(value, 1, 2, number)) {
@@ -201,7 +200,8 @@ bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::
   }
   if (line.command == Command::kGoal && words.size() >= 2 &&
       !ReadWholeNumber(words[1], 1, kLongestGoalMonths, line.goal_months)) {
-    error = "goal takes the months to be debt free in, from 1 to 72, before the plan file";
+    error = "goal takes the months to be debt free in, from 1 to " +
+            std::to_string(kLongestGoalMonths) + ", before the plan file";
     return false;
   }
   if (words.size() < expected) {
@@ -239,7 +239,8 @@ bool CheckOptionsFit(const CommandLine& line, std::string& error) {
   }
   const bool printed = line.printer || !line.pdf_file.empty();
   if (printed && line.command != Command::kReport) {
-    error = std::string(line.printer ? "--printer" : "--pdf") + " works with the report command only";
+    error =
+        std::string(line.printer ? "--printer" : "--pdf") + " works with the report command only";
     return false;
   }
   if (printed && (line.csv || (line.printer && !line.pdf_file.empty()))) {

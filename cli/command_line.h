@@ -32,7 +32,6 @@ struct CommandLine {
   std::string pdf_file;  // `report --pdf`: where the PDF of the printed pages goes
   std::optional<platform::PaperSize> paper;  // `--paper`: else the locale's
   int goal_months = 0;   // `goal`: the months every debt must be paid off within
-  bool all_strategies = true;  // `goal` without --strategy
   Baseline baseline = Baseline::kShrinking;
   bool baseline_named = false;  // --baseline was given
   PlanOverrides overrides;

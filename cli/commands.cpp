@@ -68,7 +68,9 @@ int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
 }
 
 int Goal(const CommandLine& line, const Plan& plan, std::ostream& out) {
-  const std::vector<StrategyGoal> goals = GoalsFor(plan, line.goal_months, line.all_strategies);
+  // --strategy narrows the table to the one strategy it names.
+  const std::vector<StrategyGoal> goals =
+      GoalsFor(plan, line.goal_months, !line.overrides.strategy.has_value());
   out << (line.csv ? GoalCsv(CalendarOf(plan), goals)
                    : GoalTable(platform::ShownName(line.plan_file), plan, line.goal_months,
                                CalendarOf(plan), goals));

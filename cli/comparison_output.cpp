@@ -2,19 +2,25 @@
 
 #include "cli/csv.h"
 #include "cli/output_text.h"
+#include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
+#include "plan/money.h"
 #include "platform/real_text.h"
 #include "reports/report_fields.h"
 
 namespace {
 
 const char* const kHeading =
-    "   Strategy                         Months  Debt free  Interest paid     Total paid        "
+    "   Strategy                        Months  Debt free  Interest paid     Total paid        "
     "Savings  Payoff order\n";
-const char* const kUndetermined = " Undetermined";  // as wide as a FormatAmount text
 constexpr int kNameWidth = 30;
 constexpr int kMonthsWidth = 8;
 constexpr int kDebtFreeWidth = 9;
+constexpr int kFigureWidth = 13;  // as wide as a FormatAmount text
+
+// An amount in its column as the results screen shows it: starred when too wide for it, as the
+// savings against minimum payments that never catch up can be.
+std::string Figure(Money value) { return FigureInField(FormatAmount(value), kFigureWidth); }
 
 std::string Joined(const std::vector<std::string>& names, const char* separator) {
   std::string text;
@@ -38,12 +44,13 @@ std::string TableRow(const StrategyOutcome& outcome, const std::string& months_l
   if (outcome.undetermined) {
     row += platform::RightAligned(months_limit, kMonthsWidth) + "  " +
            std::string(kDebtFreeWidth, ' ');
-    row += "  " + std::string(kUndetermined) + "  " + kUndetermined + "  " + kUndetermined;
+    const std::string undetermined(kUndeterminedFigure);
+    row += "  " + undetermined + "  " + undetermined + "  " + undetermined;
   } else {
     row += platform::RightAligned(std::to_string(outcome.months), kMonthsWidth) + "  " +
            LeftAligned(calendar.ShortName(outcome.debt_free_month), kDebtFreeWidth);
-    row += "  " + FormatAmount(outcome.interest) + "  " + FormatAmount(outcome.paid) + "  " +
-           FormatAmount(outcome.savings);
+    row += "  " + Figure(outcome.interest) + "  " + Figure(outcome.paid) + "  " +
+           Figure(outcome.savings);
   }
   return row + "  " + PayoffOrderText(outcome) + "\n";
 }
@@ -74,12 +81,11 @@ std::string ComparisonTable(const std::string& file_name, const Plan& plan,
                             const PlanCalendar& calendar,
                             const std::vector<StrategyOutcome>& outcomes) {
   std::string text = PlanLine(file_name, plan, calendar) + "\n" + kHeading;
-  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+  for (const StrategyOutcome& outcome : outcomes) {
     // The strategies' figures end with month 72; minimum payments are followed further.
-    const bool minimum_only = i + 1 == outcomes.size();
     const int limit =
-        minimum_only ? static_cast<int>(kUndeterminedMonths) : kLastMonth - plan.StartMonth + 1;
-    text += TableRow(outcomes[i], "> " + std::to_string(limit), calendar);
+        outcome.is_strategy ? ScheduledMonths(plan) : static_cast<int>(kUndeterminedMonths);
+    text += TableRow(outcome, "> " + std::to_string(limit), calendar);
   }
   std::string notes;
   bool marked = false;

@@ -9,7 +9,8 @@
 #include "plan/plan.h"
 
 // A line about the plan compared, the table with the best rows marked "*", a line for each row
-// that cannot finish, and what the mark means when a row has it. `file_name` is the plan file as the user named it.
+// that cannot finish, and what the mark means when a row has it. `file_name` is the plan file
+// as the user named it, ready to show.
 std::string ComparisonTable(const std::string& file_name, const Plan& plan,
                             const PlanCalendar& calendar,
                             const std::vector<StrategyOutcome>& outcomes);

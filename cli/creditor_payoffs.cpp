@@ -6,6 +6,7 @@
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "cli/strategy_names.h"
+#include "engine/accelerated_plan.h"
 #include "engine/minimum_only_series.h"
 #include "engine/normal_profile.h"
 #include "platform/real_text.h"
@@ -19,7 +20,6 @@ constexpr int kNameWidth = 12;
 constexpr int kMonthsWidth = 8;
 constexpr int kPaidOffWidth = 9;
 constexpr int kMinimumMonthsWidth = 21;
-const char* const kUndetermined = " Undetermined";
 
 bool MinimumOnlyKnown(const CreditorPayoff& payoff) {
   return payoff.minimum_only_months <= kUndeterminedMonths;
@@ -35,7 +35,7 @@ std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCale
            FormatAmount(payoff.interest);
   } else {
     row += platform::RightAligned("> " + std::to_string(month_limit), kMonthsWidth) + "  " +
-           std::string(kPaidOffWidth, ' ') + "  " + kUndetermined;
+           std::string(kPaidOffWidth, ' ') + "  " + std::string(kUndeterminedFigure);
   }
   const std::string minimum = MinimumOnlyKnown(payoff)
                                   ? std::to_string(payoff.minimum_only_months)
@@ -75,7 +75,7 @@ std::string PayoffTable(const std::string& file_name, const Plan& plan,
                      AmountText(plan.PledgeMoney) + " a month, Plan " +
                      std::to_string(plan.LiquidationPlan) + " from " +
                      calendar.LongName(plan.StartMonth) + "\n\n" + kHeading;
-  const int month_limit = kLastMonth - plan.StartMonth + 1;
+  const int month_limit = ScheduledMonths(plan);
   for (std::size_t i = 0; i < payoffs.size(); ++i) {
     text += PayoffRow(static_cast<int>(i) + 1, payoffs[i], calendar, month_limit);
   }

@@ -6,6 +6,7 @@
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "cli/strategy_names.h"
+#include "engine/accelerated_plan.h"
 #include "platform/real_text.h"
 #include "reports/report_fields.h"
 
@@ -20,7 +21,9 @@ constexpr int kDebtFreeWidth = 9;
 
 std::string GoalRow(const StrategyGoal& row, const PlanCalendar& calendar) {
   std::string text = "   " + LeftAligned(row.strategy, kNameWidth);
-  if (!row.goal.reachable) return text + platform::RightAligned("out of reach", kFigureWidth) + "\n";
+  if (!row.goal.reachable) {
+    return text + platform::RightAligned("out of reach", kFigureWidth) + "\n";
+  }
   return text + FormatAmount(row.goal.pledge) +
          platform::RightAligned(std::to_string(row.goal.months), kMonthsWidth) + "  " +
          LeftAligned(calendar.ShortName(row.goal.debt_free_month), kDebtFreeWidth) + "  " +
@@ -30,7 +33,7 @@ std::string GoalRow(const StrategyGoal& row, const PlanCalendar& calendar) {
 }  // namespace
 
 int GoalMonthsWithin(const Plan& plan, int months) {
-  return std::min(months, kLastMonth - std::clamp<int>(plan.StartMonth, 1, 12) + 1);
+  return std::min(months, ScheduledMonths(plan));
 }
 
 std::vector<StrategyGoal> GoalsFor(const Plan& plan, int months, bool all_strategies) {

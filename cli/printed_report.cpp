@@ -8,13 +8,7 @@
 
 bool WritePrintedReport(const CommandLine& line, const Plan& plan, const Results& results,
                        const ReportDate& date, std::ostream& out, std::string& problem) {
-  std::string settings_file;
-  const int loaded = LoadPrinterSettings(platform::TheConfigFolders(), settings_file);
-  if (loaded != platform::kIoOk) {
-    problem = platform::ShownName(settings_file) + ": input/output error " +
-              std::to_string(loaded) + " reading the printer settings";
-    return false;
-  }
+  if (LoadPrinterSettingsOrSayWhy(problem) != platform::kIoOk) return false;
   const std::string stream =
       PrinterStreamOf(plan, results, date, line.report, ThePrinterSettings());
   if (line.printer) {

@@ -27,8 +27,8 @@ struct StrategyOutcome {
   // for a strategy the pledge that would finish within the same months.
   Money owed_at_end = 0;
   int last_month = 0;  // month index
-  bool is_strategy = false;
   PledgeGoal finishing;
+  bool is_strategy = false;  // false for the row of minimum payments only
 };
 
 // The four strategies in the command line's order, then minimum payments only on the baseline's

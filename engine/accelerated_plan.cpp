@@ -160,14 +160,20 @@ void SetAcceleratedTotals(Results& results, int rows, int first_month) {
 }  // namespace
 
 // Any row, not only the lowest-priority one: a higher-priority debt whose minimum payment does
-// not keep up with its interest can still owe at month 72 after the last row was paid off by
-// its own minimums, and the plan has then not paid everything off.
-bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results) {
+// not keep up with its interest can still owe after the last row was paid off by its own
+// minimums, and the plan has then not paid everything off.
+bool DebtsOwedAfterMonth(const Plan& plan, const Results& results, int month) {
   for (int row = 1; row <= RowsInUse(plan); ++row) {
-    if (results.BalanceSchedule[row][kLastMonth] > 0) return true;
+    if (results.BalanceSchedule[row][month] > 0) return true;
   }
   return false;
 }
+
+bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results) {
+  return DebtsOwedAfterMonth(plan, results, kLastMonth);
+}
+
+int ScheduledMonths(const Plan& plan) { return kLastMonth - FirstMonthOf(plan) + 1; }
 
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress) {
   const int rows = RowsInUse(plan);

@@ -13,6 +13,11 @@
 // true when any row of the table still owes money at the end of month 72.
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress);
 
-// The undetermined verdict of the plan and results RunAcceleratedPlan left: some debt is still
-// owed at the end of month 72.
+// Some debt of the plan and results RunAcceleratedPlan left is still owed at the end of the
+// month with that index.
+bool DebtsOwedAfterMonth(const Plan& plan, const Results& results, int month);
+// The undetermined verdict: some debt is still owed at the end of month 72.
 bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results);
+
+// The months the schedules give the plan: from its start month to month 72.
+int ScheduledMonths(const Plan& plan);

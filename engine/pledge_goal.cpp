@@ -20,10 +20,7 @@ bool FinishesWithin(Plan plan, int months, Results& results) {
   SilentProgress silent;
   RunAcceleratedPlan(plan, results, silent);
   const int last = std::min(results.ScheduleStartMonth + months - 1, kLastMonth);
-  for (int row = 1; row <= RowsInUse(plan); ++row) {
-    if (results.BalanceSchedule[row][last] > 0) return false;
-  }
-  return true;
+  return !DebtsOwedAfterMonth(plan, results, last);
 }
 
 PledgeGoal SmallestPledgeFinishingWithin(const Plan& plan, int months, Results& results) {

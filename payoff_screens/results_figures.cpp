@@ -5,6 +5,7 @@
 #include "plan/money.h"
 #include "engine/normal_profile.h"
 #include "plan/status_line.h"
+#include "reports/report_fields.h"
 #include "tui/screen.h"
 
 namespace {
@@ -37,7 +38,6 @@ constexpr std::string_view kInterestLabel = "Total interest paid..........";
 constexpr std::string_view kPaidLabel = "Total money paid.............";
 constexpr std::string_view kMonthsLabel = "Number of months required";
 constexpr std::string_view kSavingsLabel = "Total savings realized.......";
-constexpr std::string_view kUndetermined = " Undetermined";
 
 void Label(int row, std::string_view text) {
   tui::WriteAt(kLabelColumn, row, kLabelColour, kBlack, text);
@@ -95,7 +95,7 @@ void ShowAcceleratedFigures(const ProfileTotals& totals, bool undetermined) {
   if (undetermined) {
     for (int row : {kAcceleratedInterestRow, kAcceleratedPaidRow, kAcceleratedMonthsRow,
                     kSavingsRow}) {
-      ShowFigureText(row, kUndetermined);
+      ShowFigureText(row, kUndeterminedFigure);
     }
     return;
   }
@@ -113,7 +113,7 @@ void ResultsProgress::NormalCreditorDone(const ProfileTotals& totals) {
   ShowAmount(kNormalDebtsRow, totals.TotalDebts);
   if (totals.NormalMonths > kUndeterminedMonths) {
     for (int row : {kNormalInterestRow, kNormalPaidRow, kNormalMonthsRow}) {
-      ShowFigureText(row, kUndetermined);
+      ShowFigureText(row, kUndeterminedFigure);
     }
   } else {
     ShowAmount(kNormalInterestRow, totals.NormalInterest);

@@ -93,13 +93,17 @@ int LoadPrinterSettings() {
   return LoadPrinterSettings(platform::TheConfigFolders(), file);
 }
 
-int PrinterModuleStartup(std::string& report) {
-  OpenPrinterChannel();
+int LoadPrinterSettingsOrSayWhy(std::string& problem) {
   std::string file;
   const int result = LoadPrinterSettings(platform::TheConfigFolders(), file);
   if (result != platform::kIoOk) {
-    report = platform::ShownName(file) + ": input/output error " + std::to_string(result) +
-             " reading the printer settings";
+    problem = platform::ShownName(file) + ": input/output error " + std::to_string(result) +
+              " reading the printer settings";
   }
   return result;
+}
+
+int PrinterModuleStartup(std::string& report) {
+  OpenPrinterChannel();
+  return LoadPrinterSettingsOrSayWhy(report);
 }

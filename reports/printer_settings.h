@@ -61,6 +61,8 @@ std::string PrinterConfigInEffect(const platform::ConfigFolders& folders);
 // file) and leaves the defaults; the planner must not start then.
 int LoadPrinterSettings(const platform::ConfigFolders& folders, std::string& file);
 int LoadPrinterSettings();  // from the folders of the environment
+// The same; when it fails, `problem` says in one line which file could not be read and why.
+int LoadPrinterSettingsOrSayWhy(std::string& problem);
 
 // The printer's part of the planner's start-up, run before anything is shown: the channel and
 // the settings. Non-zero stops the planner with that exit code; `report` then says why in one

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr ReportTitle kTitle = {"Payoff Priority Report", 55, 48};
-const char* const kUndetermined = " Undetermined";  // as wide as the figure fields
 
 struct ProfileLine {
   const char* label;  // 29 characters, the same in both columns
@@ -59,7 +58,7 @@ std::string PriorityRow(const Creditor& creditor, int row) {
 }
 
 std::string Figure(const ProfileLine& line, Money value, bool undetermined) {
-  if (undetermined && !line.known_always) return kUndetermined;
+  if (undetermined && !line.known_always) return std::string(kUndeterminedFigure);
   return line.months ? FormatMonths(value) : FormatAmount(value);
 }
 
@@ -79,7 +78,7 @@ void SendProfiles(const ReportRun& run, const ProfileTotals& totals, const Verdi
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, FitReportLine(Blanks(74) + "Total savings realized......." +
                               (verdicts.accelerated_undetermined
-                                   ? std::string(kUndetermined)
+                                   ? std::string(kUndeterminedFigure)
                                    : FormatAmount(totals.TotalSavings))));
 }
 

@@ -15,6 +15,9 @@ std::string LeftAligned(std::string_view text, int width);
 // An amount with cents, right-aligned; an amount too wide for the field with cents is shown in
 // whole dollars instead, so that it pushes no later field out of its column.
 std::string AmountOrDollars(Money value, int width);
+// What every table shows in place of a figure that cannot be known, as wide as FormatAmount's
+// text so that the columns after it stay in line.
+constexpr std::string_view kUndeterminedFigure = " Undetermined";
 // A month cell of the monthly reports: "    ***" for nothing paid or owed, else whole dollars;
 // seven asterisks when even those are too wide for the cell.
 std::string MonthCell(Money value);

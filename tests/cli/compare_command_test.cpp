@@ -1,4 +1,4 @@
-// `thornquillet compare`: the three strategies and minimum payments only, side by side.
+// `thornquillet compare`: the four strategies and minimum payments only, side by side.
 #include <gtest/gtest.h>
 
 #include "cli/command_fixture.h"
@@ -17,7 +17,7 @@ TEST_F(CompareCommandTest, TheThreeStrategiesDifferInMonthsInterestAndPayoffOrde
             "f\xC3\xBCnf.tql: 4 creditors owing $27,000.00, Plan 1 from January 2027, pledge money "
             "$140.00 a month\n"
             "\n"
-            "   Strategy                         Months  Debt free  Interest paid     Total paid        "
+            "   Strategy                        Months  Debt free  Interest paid     Total paid        "
             "Savings  Payoff order\n"
             "*  Highest Annual Percentage Rate      32  Aug 2029        4,681.00      31,681.00      "
             "86,416.43  Dentist & Co > Visa, Gold > Store <1> > Car\n"
@@ -32,6 +32,26 @@ TEST_F(CompareCommandTest, TheThreeStrategiesDifferInMonthsInterestAndPayoffOrde
             "\n"
             "Minimum payments only: $1,181.47 still owed after March 2110\n"
             "* the least money paid\n");
+}
+
+// Figures end under the end of their label, the month and the payoff order start under the
+// start of theirs.
+TEST_F(CompareCommandTest, EveryLabelOfTheHeadingStandsOverItsColumn) {
+  WritePlan("four.tql", FourDebts());
+  const std::vector<std::string> lines = Run({"compare", "four.tql"}).OutLines();
+  ASSERT_GE(lines.size(), 4u);
+  const std::string& heading = lines[2];
+  const std::string& row = lines[3];
+  for (const std::string label : {"Months", "Interest paid", "Total paid", "Savings"}) {
+    const std::size_t end = heading.find(label) + label.size();
+    EXPECT_TRUE(row[end - 1] != ' ' && row[end] == ' ') << label << "\n" << heading << "\n"
+                                                        << row;
+  }
+  for (const std::string label : {"Debt free", "Payoff order"}) {
+    const std::size_t start = heading.find(label);
+    EXPECT_TRUE(row[start - 1] == ' ' && row[start] != ' ') << label << "\n" << heading << "\n"
+                                                            << row;
+  }
 }
 
 TEST_F(CompareCommandTest, AsCsvUndeterminedFiguresAreEmptyAndNamesQuotedWhereNeeded) {
@@ -95,6 +115,20 @@ TEST_F(CompareCommandTest, AStrategyThatCannotFinishShowsTheMonthsItWasFollowedF
             "Highest Annual Percentage Rate: $10,000.00 still owed after December 2031; a pledge "
             "of $101.33 a month would finish by then");
   EXPECT_EQ(lines[13], "Minimum payments only: $10,000.00 still owed after February 2110");
+}
+
+// 2 % of the balance a month against 2.5 % interest: minimum payments never catch up, and what
+// they would pay over the normal profile's months is too wide for any column. The savings
+// against them is starred in its field as the results screen stars it; the columns stay in line.
+TEST_F(CompareCommandTest, ASavingsTooWideForItsColumnIsStarredAsOnTheResultsScreen) {
+  WritePlan("grows.tql", MakePlan({{"A", 30, 2000, 40}}, {kHighestRate, 1, 1, 300}));
+  const std::vector<std::string> lines = Run({"compare", "grows.tql"}).OutLines();
+  ASSERT_GE(lines.size(), 8u);
+  const std::size_t payoff_order = lines[2].find("Payoff order");
+  for (std::size_t row = 3; row <= 6; ++row) {
+    EXPECT_EQ(lines[row].substr(payoff_order - 15), std::string(13, '*') + "  A") << lines[row];
+  }
+  EXPECT_EQ(lines[7].substr(payoff_order), "(1 still owing)") << lines[7];
 }
 
 }  // namespace
