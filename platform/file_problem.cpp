@@ -1,6 +1,7 @@
 #include "platform/file_problem.h"
 
 #include "platform/platform.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -23,27 +24,12 @@ constexpr Reason kReasons[] = {
     {kIoNameTooLong, "file name too long"},
 };
 
-// How many bytes the UTF-8 character at the start of `text` takes, or 0 when it is not one.
+// How many bytes the UTF-8 character at the start of `text` takes, or 0 when it is not one or
+// is a C1 control (U+0080 to U+009F), which moves a terminal as a C0 one does.
 std::size_t Utf8Length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned int lowest = 0;  // overlong forms are refused
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) length = 2, lowest = 0x80;
-  else if ((lead & 0xF0) == 0xE0) length = 3, lowest = 0x800;
-  else if ((lead & 0xF8) == 0xF0) length = 4, lowest = 0x10000;
-  else return 0;
-  if (text.size() < length) return 0;
-  unsigned int code = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (code < lowest || code > 0x10FFFF || surrogate) return 0;
-  // C1 controls (U+0080 to U+009F) move a terminal as C0 ones do.
-  return code >= 0x80 && code <= 0x9F ? 0 : length;
+  const Utf8Character character = DecodeUtf8(text);
+  const bool c1_control = character.code_point >= 0x80 && character.code_point <= 0x9F;
+  return c1_control ? 0 : character.length;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/code_page_text.h"
 #include "platform/local_clock.h"
 #include "platform/platform.h"
 
@@ -231,7 +232,7 @@ bool PrinterPort::SpoolerTookAll() {
 
 // The command's own words first; without them, how it ended.
 std::string PrinterPort::SpoolerFailure() const {
-  if (!complaint_.empty()) return complaint_;
+  if (!complaint_.empty()) return CodePageTextOf(complaint_);
   if (spooler_status_ != -1 && WIFSIGNALED(spooler_status_)) {
     return "the printer command was ended by signal " + std::to_string(WTERMSIG(spooler_status_));
   }

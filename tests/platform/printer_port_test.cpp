@@ -395,6 +395,9 @@ TEST(PrinterPortReason, AFailedSpoolerSaysWhy) {
       {"|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2; echo more >&2; "
        "exit 1",
        platform::kIoDeviceWriteFault, "lp: The printer or class does not exist."},
+      // The status line holds code page text: a UTF-8 complaint comes over as its characters.
+      {"|cat > /dev/null; printf 'lp: \\303\\251tat \\342\\200\\223 \\033[1m\\n' >&2; exit 1",
+       platform::kIoDeviceWriteFault, "lp: \x82tat ? ?[1m"},
       {"|cat > /dev/null; exit 3", platform::kIoDeviceWriteFault,
        "the printer command ended with exit status 3"},
       {"|true", platform::kIoDeviceWriteFault, "the printer command did not read the whole job"},

@@ -1,0 +1,34 @@
+#include "platform/code_page_text.h"
+
+#include <cstdint>
+
+#include "platform/terminal_glyphs.h"
+#include "platform/utf8.h"
+
+namespace platform {
+namespace {
+
+char CodePageByteOf(char32_t code_point) {
+  if (code_point == U'\t') return ' ';
+  // Below the blank and DEL the page shows pictures, not what the program meant.
+  if (code_point < 0x20 || code_point == 0x7F) return '?';
+  if (code_point < 0x7F) return static_cast<char>(code_point);
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    if (kCodePage437[byte] == code_point) return static_cast<char>(byte);
+  }
+  return '?';
+}
+
+}  // namespace
+
+std::string CodePageTextOf(std::string_view utf8) {
+  std::string text;
+  while (!utf8.empty()) {
+    const Utf8Character character = DecodeUtf8(utf8);
+    text += character.length == 0 ? '?' : CodePageByteOf(character.code_point);
+    utf8.remove_prefix(character.length == 0 ? 1 : character.length);
+  }
+  return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// Text from other programs (a printer command's complaint) as the text page can show it: the
+// page holds code page 437 bytes, the programs of today speak UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Each UTF-8 character as its code page 437 byte; a character the code page lacks, a control
+// character or a byte that is not UTF-8 becomes "?", and a tab a blank.
+std::string CodePageTextOf(std::string_view utf8);
+
+}  // namespace platform
