@@ -414,7 +414,7 @@ int PrinterPort::WriteOut(const uint8_t* bytes, std::size_t count) {
     const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
     if (!full) return Fail(kIoDeviceWriteFault, ErrorText(destination_));
     if (IsUnderDev(destination_)) return Fail(kIoPrinterOutOfPaper, "the printer is out of paper");
-    return Fail(kIoDiskFull, "disk full or file too large");
+    return Fail(kIoDiskFull, ErrorText(destination_));
   }
   return job_result_ = kIoOk;
 }

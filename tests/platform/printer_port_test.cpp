@@ -427,7 +427,7 @@ TEST(PrinterPortFile, ARetriedLineFollowsTheLastWholeLine) {
   small.rlim_cur = 100;  // the line starts below the limit and cannot end below it
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   EXPECT_EQ(WriteText(port, line), platform::kIoDiskFull);
-  EXPECT_EQ(port.Failure(), "disk full or file too large");
+  EXPECT_EQ(port.Failure(), "printed.prn: File too large");
   EXPECT_EQ(TemporaryDirectory::ReadText("printed.prn"), first);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
   std::signal(SIGXFSZ, file_size_before);

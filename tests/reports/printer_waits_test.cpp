@@ -48,9 +48,9 @@ const Destination kDestinations[] = {
      0, "Cannot print: lp: The printer or class does not exist."},
     {"full file system",
      [](PrinterMachine& m) {
-       m.FailPrinterAfter(500, platform::kIoDiskFull, "disk full or file too large");
+       m.FailPrinterAfter(500, platform::kIoDiskFull, "printed.prn: No space left on device");
      },
-     0, "Cannot print: disk full or file too large"},
+     0, "Cannot print: printed.prn: No space left on device"},
 };
 
 class PrinterWaitsKeys : public report_test::ReportTest {
@@ -176,10 +176,10 @@ TEST_F(PrinterWaitsKeys, OtherKeysAreTakenAndDroppedWhileAJobWaits) {
 
 // The reason borrows the status line only while the prompt is up: Retry puts it back.
 TEST_F(PrinterWaitsKeys, TheStatusLineComesBackWhenThePromptCloses) {
-  machine.FailPrinterAfter(500, platform::kIoDiskFull, "disk full or file too large");
+  machine.FailPrinterAfter(500, platform::kIoDiskFull, "printed.prn: No space left on device");
   Keys("<AltP>");
   Then([&] {
-    EXPECT_NE(machine.RowText(24).find("Cannot print: disk full"), std::string::npos);
+    EXPECT_NE(machine.RowText(24).find("Cannot print: printed.prn: No space"), std::string::npos);
     machine.FailPrinterAfter(SIZE_MAX, platform::kIoOk);
   });
   Keys("r");
