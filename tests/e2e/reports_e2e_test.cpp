@@ -85,6 +85,11 @@ class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTer
     ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
         << terminal.Dump();
   }
+  void LeaveResultsAndQuit() {
+    ASSERT_NO_FATAL_FAILURE(LeaveResults());
+    terminal.Send("9");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+  }
   // A spooler that reads the job only once the file "go" exists, and notes its process id.
   void UseSpoolerWaitingForGo() {
     ::setenv("THORNQUILLET_PRINTER",
@@ -241,11 +246,7 @@ TEST_F(ReportsEndToEndTest, AllThreeReportsAreViewedScrolledAndPrintedIntoAFile)
   const std::vector<uint8_t> printed = TemporaryDirectory::ReadBytes("printed");
   EXPECT_EQ(std::string(printed.begin(), printed.end()), AllThreeReportsPrinted());
 
-  terminal.Send(xterm::kEsc);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
-      << terminal.Dump();
-  terminal.Send("9");
-  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(LeaveResultsAndQuit());
 }
 
 TEST_F(ReportsEndToEndTest, ASpoolerThatFailsBringsUpTheRetryAbortPrompt) {
@@ -260,11 +261,7 @@ TEST_F(ReportsEndToEndTest, ASpoolerThatFailsBringsUpTheRetryAbortPrompt) {
   terminal.Send("a");
   ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
   EXPECT_TRUE(Shows(20, 18, "Total savings realized")) << "the results screen is back";
-  terminal.Send(xterm::kEsc);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
-      << terminal.Dump();
-  terminal.Send("9");
-  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(LeaveResultsAndQuit());
 }
 
 // The command line's printer stream is what Alt-P sends, byte for byte: the same plan, saved
@@ -339,9 +336,7 @@ TEST_F(ReportsEndToEndTest, EachPrintRequestToAPdfDestinationReplacesTheFileWith
   EXPECT_EQ(PdfPageLines("plan.pdf", 1),
             pdf_reader::ComparableLines(PrintedReportLines(printed, 2)));
 
-  ASSERT_NO_FATAL_FAILURE(LeaveResults());
-  terminal.Send("9");
-  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(LeaveResultsAndQuit());
 }
 
 // The box is on the terminal while the spooler keeps the planner waiting; keys other than Esc
@@ -361,11 +356,7 @@ TEST_F(ReportsEndToEndTest, TheSendingBoxIsShownWhileASlowSpoolerTakesTheJob) {
   const std::string job(printed.begin(), printed.end());
   EXPECT_FALSE(job.empty());
   EXPECT_EQ(all.substr(all.size() - job.size()), job) << "the priority report, whole";
-  terminal.Send(xterm::kEsc);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
-      << terminal.Dump();
-  terminal.Send("9");
-  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(LeaveResultsAndQuit());
 }
 
 // Esc, and a terminating signal, end the spooler before it sees the end of its input: it
@@ -376,11 +367,7 @@ TEST_F(ReportsEndToEndTest, EscEndsTheSpoolerBeforeItHasTheJob) {
   terminal.Send(xterm::kEsc);
   ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
   EXPECT_TRUE(SpoolerEndedWithoutTheJob(spooler));
-  terminal.Send(xterm::kEsc);
-  ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
-      << terminal.Dump();
-  terminal.Send("9");
-  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(LeaveResultsAndQuit());
 }
 
 TEST_F(ReportsEndToEndTest, SigtermEndsTheSpoolerBeforeItHasTheJob) {
