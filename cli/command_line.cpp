@@ -78,6 +78,17 @@ bool ReadAmount(std::string_view text, Money& value) {
 }
 
 // Stores one option's value after checking it against the settings screens' limits.
+// The name of a file to write, which an option must be given.
+bool ReadFileName(std::string_view value, const char* missing, std::string& name,
+                  std::string& error) {
+  if (value.empty()) {
+    error = missing;
+    return false;
+  }
+  name = std::string(value);
+  return true;
+}
+
 bool SetOption(Option option, std::string_view value, CommandLine& line, std::string& error) {
   int number = 0;
   switch (option) {
@@ -117,12 +128,8 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
       line.csv = true;
       return true;
     case Option::kSvg:
-      if (value.empty()) {
-        error = "--svg needs the name of the picture file to write";
-        return false;
-      }
-      line.svg_file = std::string(value);
-      return true;
+      return ReadFileName(value, "--svg needs the name of the picture file to write",
+                          line.svg_file, error);
     case Option::kBaseline:
       if (value != "shrinking" && value != "fixed") {
         error = "--baseline takes shrinking (minimum payments that shrink with the balance) or "
@@ -136,12 +143,8 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
       line.printer = true;
       return true;
     case Option::kPdf:
-      if (value.empty()) {
-        error = "--pdf needs the name of the PDF file to write";
-        return false;
-      }
-      line.pdf_file = std::string(value);
-      return true;
+      return ReadFileName(value, "--pdf needs the name of the PDF file to write", line.pdf_file,
+                          error);
     case Option::kPaper:
       if (value == "a4" || value == "A4") {
         line.paper = platform::PaperSize::kA4;
