@@ -1,0 +1,66 @@
+// The plan every computation works on: any number of debts over any number of months, with
+// promotional rates, one-time payments and an order of the user's own. A `.TQL` plan is one case
+// of it (see plan/tql_conversion.h); a `.toml` plan file is read straight into it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plan/money.h"
+
+// The longest a plan may run, and the most debts it may hold.
+constexpr int kMaxPlanMonths = 600;
+constexpr int kMaxPlanDebts = 100;
+constexpr int kMaxDebtNameLength = 40;  // characters, not bytes
+
+// How a debt is paid when it gets its minimum payment only (the yardstick the plan is measured
+// against).
+enum class MinimumRule : uint8_t {
+  kFixed,      // an installment loan: the entered payment every month until the debt is gone
+  kShrinking,  // a revolving account: a fixed share of the balance, never below a floor
+};
+
+enum class PayoffOrder : uint8_t {
+  kQuickElimination,  // the codes of the first three are the `.TQL` file's strategy codes
+  kHighestRate,
+  kHighestFinanceCharge,
+  kLowestBalance,
+  kCustom,  // every debt's `order`, 1 first
+};
+
+// Months are month indexes: 1 is January of the plan's first calendar year, as the schedules
+// and the monthly reports count them.
+struct Debt {
+  std::string name;  // UTF-8
+  Money balance = 0;
+  Money apr = 0;      // percent a year
+  Money payment = 0;  // the minimum payment
+  MinimumRule minimum = MinimumRule::kFixed;
+  Money promo_apr = 0;  // the rate up to and including promo_until; 0: no promotion
+  int promo_until = 0;
+  int order = 0;  // with PayoffOrder::kCustom
+};
+
+struct ExtraPayment {
+  int month = 0;
+  Money amount = 0;
+};
+
+struct DebtPlan {
+  int first_year = 0;   // the calendar year of month index 1
+  int start_month = 1;  // month index of the first month paid, 1..12
+  int months = kMaxPlanMonths;  // the longest the plan may run, counted from start_month
+  int liquidation_plan = 1;     // 1: pledge from the first month; 2: from the second
+  Money pledge = 0;
+  PayoffOrder strategy = PayoffOrder::kHighestRate;
+  std::vector<Debt> debts;
+  std::vector<ExtraPayment> extras;
+
+  int LastMonth() const { return start_month + months - 1; }
+};
+
+// The rate of the debt in month index `month`, percent a year.
+inline Money RateInMonth(const Debt& debt, int month) {
+  return month <= debt.promo_until ? debt.promo_apr : debt.apr;
+}
