@@ -10,6 +10,7 @@
 #include "plan/finance_charge.h"
 #include "plan/money.h"
 #include "plan/plan.h"
+#include "plan/tql_conversion.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ Plan LargestPlan() {
 // The argument is the months every debt must be paid off within; 12 is out of reach for two
 // of the strategies, which then stop after one simulation.
 void BM_GoalForAllFourStrategies(benchmark::State& state) {
-  const Plan plan = LargestPlan();
+  const DebtPlan plan = DebtPlanOf(LargestPlan(), 2027);
   const int months = static_cast<int>(state.range(0));
   int reachable = 0;
   for (auto _ : state) {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "bench/largest_plan.h"
+#include "engine/accelerated_plan.h"
 #include "plan/plan.h"
+#include "plan/tql_conversion.h"
 #include "platform/headless_backend.h"
 #include "platform/memory.h"
 #include "reports/report_selection.h"
@@ -22,10 +24,12 @@ void BM_AllThreeReportsIntoTheStore(benchmark::State& state) {
   const auto results = std::make_unique<Results>();
   FillLargestPlan(plan, *results);
   const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+  const DebtPlan debts = DebtPlanOf(plan, today.first_year);
+  const PayoffRun run = PayoffRunOf(plan, *results);
   long lines = 0;
   for (auto _ : state) {
     const platform::MemoryMark mark = platform::Mark();
-    FormatIntoStore(plan, *results, today, kAllReports);
+    FormatIntoStore(debts, run, today, kAllReports);
     lines = 0;
     for (const ReportLine* line = TheReportState().FirstLine; line; line = line->next) ++lines;
     ClearReportStore();

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "cli/strategy_names.h"
-#include "engine/pledge_goal.h"
 #include "plan/plan.h"
 #include "reports/reports.h"
 
@@ -57,7 +56,7 @@ bool AllDigits(std::string_view text) {
 
 // A whole number from `low` to `high`, written in plain digits.
 bool ReadWholeNumber(std::string_view text, int low, int high, int& value) {
-  if (!AllDigits(text) || text.size() > 2) return false;
+  if (!AllDigits(text) || text.size() > 3) return false;
   value = 0;
   for (char c : text) value = value * 10 + (c - '0');
   return value >= low && value <= high;
@@ -77,6 +76,19 @@ bool ReadAmount(std::string_view text, Money& value) {
   return value <= kMaxAmount;
 }
 
+// A strategy by its chooser number or by the name a plan file of our own gives it.
+bool ReadStrategy(std::string_view text, std::optional<PayoffOrder>& strategy) {
+  for (const StrategyName& name : kStrategyNames) {
+    if (text == name.file_name || text == std::to_string(name.number)) {
+      strategy = name.code;
+      return true;
+    }
+  }
+  if (text != kCustomOrder.file_name) return false;
+  strategy = kCustomOrder.code;
+  return true;
+}
+
 // Stores one option's value after checking it against the settings screens' limits.
 // The name of a file to write, which an option must be given.
 bool ReadFileName(std::string_view value, const char* missing, std::string& name,
@@ -93,13 +105,15 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
   int number = 0;
   switch (option) {
     case Option::kStrategy:
-      if (!ReadWholeNumber(value, 1, 4, number)) {
-        error = "--strategy takes 1 (" + std::string(kStrategyNames[0].name) + "), 2 (" +
-                kStrategyNames[1].name + "), 3 (" + kStrategyNames[2].name + ") or 4 (" +
-                kStrategyNames[3].name + ")";
+      if (!ReadStrategy(value, line.overrides.strategy)) {
+        error = "--strategy takes 1 or " + std::string(kStrategyNames[0].file_name) + " (" +
+                kStrategyNames[0].name + "), 2 or " + kStrategyNames[1].file_name + " (" +
+                kStrategyNames[1].name + "), 3 or " + kStrategyNames[2].file_name + " (" +
+                kStrategyNames[2].name + "), 4 or " + kStrategyNames[3].file_name + " (" +
+                kStrategyNames[3].name + ") or " + kCustomOrder.file_name +
+                " (the order a plan file gives)";
         return false;
       }
-      line.overrides.strategy = kStrategyNames[number - 1].code;
       return true;
     case Option::kPlan:
       if (!ReadWholeNumber(value, 1, 2, number)) {
@@ -202,9 +216,9 @@ bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::
     line.report = kind->selection;
   }
   if (line.command == Command::kGoal && words.size() >= 2 &&
-      !ReadWholeNumber(words[1], 1, kLongestGoalMonths, line.goal_months)) {
+      !ReadWholeNumber(words[1], 1, kMaxPlanMonths, line.goal_months)) {
     error = "goal takes the months to be debt free in, from 1 to " +
-            std::to_string(kLongestGoalMonths) + ", before the plan file";
+            std::to_string(kMaxPlanMonths) + ", before the plan file";
     return false;
   }
   if (words.size() < expected) {

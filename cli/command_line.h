@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/minimum_payment_rule.h"
+#include "plan/debt_plan.h"
 #include "plan/money.h"
 #include "platform/locale_paper.h"
 
@@ -16,7 +17,7 @@ enum class Command : uint8_t { kHelp, kVersion, kReport, kCompare, kChart, kGoal
 // Settings typed on the command line in place of the plan file's, already within the limits of
 // the planner's settings screens.
 struct PlanOverrides {
-  std::optional<uint8_t> strategy;  // PayoffStrategy code
+  std::optional<PayoffOrder> strategy;
   std::optional<uint8_t> liquidation_plan;
   std::optional<uint8_t> start_month;
   std::optional<Money> pledge;

@@ -1,18 +1,38 @@
 #include "cli/command_plan.h"
 
-#include "engine/accelerated_plan.h"
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "cli/strategy_names.h"
 #include "engine/normal_profile.h"
+#include "engine/payoff_simulation.h"
 #include "files/plan_file.h"
+#include "files/toml_plan_file.h"
+#include "plan/tql_conversion.h"
 #include "platform/file_problem.h"
 #include "platform/platform.h"
+#include "reports/report_date.h"
 
 namespace {
 
 void ApplyOverrides(const PlanOverrides& overrides, Plan& plan) {
-  if (overrides.strategy) plan.PayoffStrategy = *overrides.strategy;
+  if (overrides.strategy) plan.PayoffStrategy = static_cast<uint8_t>(*overrides.strategy);
   if (overrides.liquidation_plan) plan.LiquidationPlan = *overrides.liquidation_plan;
   if (overrides.start_month) plan.StartMonth = *overrides.start_month;
   if (overrides.pledge) plan.PledgeMoney = *overrides.pledge;
+}
+
+// The plan's own year stays: a new start month moves the start within it.
+void ApplyOverrides(const PlanOverrides& overrides, DebtPlan& plan) {
+  if (overrides.strategy) plan.strategy = *overrides.strategy;
+  if (overrides.liquidation_plan) plan.liquidation_plan = *overrides.liquidation_plan;
+  if (overrides.start_month) {
+    const int last = plan.LastMonth();
+    plan.start_month = *overrides.start_month;
+    plan.months = std::max(1, last - plan.start_month + 1);
+  }
+  if (overrides.pledge) plan.pledge = *overrides.pledge;
 }
 
 // The name as given, or, for a name without a directory, the file whose name differs from it
@@ -25,11 +45,10 @@ std::string FileToOpen(const std::string& file_name) {
   return existing.empty() ? file_name : existing;
 }
 
-}  // namespace
-
-bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& overrides, Plan& plan,
-                     std::string& error) {
+bool LoadTqlPlan(const std::string& file_name, const PlanOverrides& overrides, DebtPlan& debts,
+                 std::string& error) {
   const std::string path = FileToOpen(file_name);
+  Plan plan;
   int reason = platform::kIoOk;
   switch (LoadPlanFile(path, plan, &reason)) {
     case LoadResult::kLoaded:
@@ -46,13 +65,41 @@ bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& override
     error = file_name + ": the plan has no creditors";
     return false;
   }
+  if (overrides.strategy == PayoffOrder::kCustom) {
+    error = file_name + ": --strategy custom needs a plan file that gives every debt its order";
+    return false;
+  }
   ApplyOverrides(overrides, plan);
+  debts = DebtPlanOf(plan, FirstReportYear(platform::TheClock().Now(), plan.StartMonth));
   return true;
 }
 
-void ComputeResults(Plan& plan, Results& results, Baseline baseline) {
-  SilentProgress silent;
-  ComputeNormalProfile(plan, results.Totals, silent, baseline);
-  RunAcceleratedPlan(plan, results, silent);
+// A plan file of our own is told by its name, as an editor tells it.
+bool IsTomlPlanName(const std::string& file_name) {
+  constexpr std::string_view kEnding = ".toml";
+  if (file_name.size() <= kEnding.size()) return false;
+  const std::string ending = file_name.substr(file_name.size() - kEnding.size());
+  return std::equal(ending.begin(), ending.end(), kEnding.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
 }
 
+}  // namespace
+
+bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& overrides,
+                     DebtPlan& plan, std::string& error) {
+  if (!IsTomlPlanName(file_name)) return LoadTqlPlan(file_name, overrides, plan, error);
+  if (!LoadTomlPlanFile(file_name, plan, error)) return false;
+  ApplyOverrides(overrides, plan);
+  if (plan.strategy == PayoffOrder::kCustom && !GivesCustomOrder(plan)) {
+    error = file_name + ": --strategy custom needs a plan file that gives every debt its order";
+    return false;
+  }
+  return true;
+}
+
+void ComputeResults(DebtPlan& plan, PayoffRun& run) {
+  SilentProgress silent;
+  ComputeNormalProfile(plan, run.totals, silent);
+  RunPayoff(plan, run, silent);
+}

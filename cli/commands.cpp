@@ -1,7 +1,6 @@
 #include "cli/commands.h"
 
 #include <iostream>
-#include <memory>
 
 #include "cli/chart_csv.h"
 #include "cli/command_line.h"
@@ -17,6 +16,7 @@
 #include "cli/svg_chart.h"
 #include "cli/terminal_chart.h"
 #include "cli/usage.h"
+#include "engine/normal_profile.h"
 #include "platform/batch_backend.h"
 #include "platform/command_signals.h"
 #include "platform/file_problem.h"
@@ -28,28 +28,27 @@ namespace {
 
 const char* const kProgramName = "thornquillet: ";
 
-PlanCalendar CalendarOf(const Plan& plan) {
-  return PlanCalendar{FirstReportYear(platform::TheClock().Now(), plan.StartMonth)};
-}
+PlanCalendar CalendarOf(const DebtPlan& plan) { return PlanCalendar{plan.first_year}; }
 
 // The report store's lines for the plan, dated today as the report viewer dates them.
-int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, std::ostream& err) {
-  Plan plan = loaded;
-  const auto results = std::make_unique<Results>();
-  ComputeResults(plan, *results, line.baseline);
+int PrintReport(const CommandLine& line, const DebtPlan& loaded, std::ostream& out,
+                std::ostream& err) {
+  DebtPlan plan = loaded;
+  PayoffRun run;
+  ComputeResults(plan, run);
   if (line.csv) {
-    out << ScheduleCsv(plan, *results, line.report, CalendarOf(plan));
+    out << ScheduleCsv(plan, run, line.report, CalendarOf(plan));
     return kExitDone;
   }
-  const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+  const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.start_month);
   if (line.printer || !line.pdf_file.empty()) {
     std::string problem;
-    if (WritePrintedReport(line, plan, *results, today, out, problem)) return kExitDone;
+    if (WritePrintedReport(line, plan, run, today, out, problem)) return kExitDone;
     err << kProgramName << problem << '\n';
     return kExitFailed;
   }
   bool complete = true;
-  for (const std::string& text : ReportLinesFor(plan, *results, today, line.report, &complete)) {
+  for (const std::string& text : ReportLinesFor(plan, run, today, line.report, &complete)) {
     out << Utf8Of(text) << '\n';
   }
   if (!complete) {
@@ -59,15 +58,15 @@ int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, 
   return kExitDone;
 }
 
-int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
-  const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan, line.baseline);
+int Compare(const CommandLine& line, const DebtPlan& plan, std::ostream& out) {
+  const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan);
   out << (line.csv ? ComparisonCsv(outcomes, CalendarOf(plan))
                    : ComparisonTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
                                      outcomes));
   return kExitDone;
 }
 
-int Goal(const CommandLine& line, const Plan& plan, std::ostream& out) {
+int Goal(const CommandLine& line, const DebtPlan& plan, std::ostream& out) {
   // --strategy narrows the table to the one strategy it names.
   const std::vector<StrategyGoal> goals =
       GoalsFor(plan, line.goal_months, !line.overrides.strategy.has_value());
@@ -77,20 +76,20 @@ int Goal(const CommandLine& line, const Plan& plan, std::ostream& out) {
   return kExitDone;
 }
 
-int Payoff(const CommandLine& line, const Plan& plan, std::ostream& out) {
-  const std::vector<CreditorPayoff> payoffs = PayoffsOf(plan, line.baseline);
+int Payoff(const CommandLine& line, const DebtPlan& plan, std::ostream& out) {
+  const std::vector<CreditorPayoff> payoffs = PayoffsOf(plan);
   out << (line.csv ? PayoffCsv(CalendarOf(plan), payoffs)
                    : PayoffTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
                                  payoffs));
   return kExitDone;
 }
 
-int Chart(const CommandLine& line, const Plan& loaded, bool colour, std::ostream& out,
+int Chart(const CommandLine& line, const DebtPlan& loaded, bool colour, std::ostream& out,
           std::ostream& err) {
-  Plan plan = loaded;
-  const auto results = std::make_unique<Results>();
-  ComputeResults(plan, *results, line.baseline);
-  const PayoffPicture picture = PictureOfPayoff(plan, *results, CalendarOf(plan), line.baseline);
+  DebtPlan plan = loaded;
+  PayoffRun run;
+  ComputeResults(plan, run);
+  const PayoffPicture picture = PictureOfPayoff(plan, run, CalendarOf(plan));
   if (line.csv) {
     out << ChartCsv(picture);
   } else if (!line.svg_file.empty()) {
@@ -126,11 +125,13 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
     out << kVersionText;
     return kExitDone;
   }
-  Plan plan;
+  DebtPlan plan;
   if (!LoadCommandPlan(line.plan_file, line.overrides, plan, error)) {
     err << kProgramName << platform::ShownName(error) << '\n';
     return kExitFailed;
   }
+  // --baseline puts one rule in place of every debt's own.
+  if (line.baseline_named) plan = WithBaseline(plan, line.baseline);
   switch (line.command) {
     case Command::kReport:
       return PrintReport(line, plan, out, err);

@@ -2,7 +2,6 @@
 
 #include "cli/csv.h"
 #include "cli/output_text.h"
-#include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
 #include "plan/money.h"
 #include "platform/real_text.h"
@@ -55,42 +54,45 @@ std::string TableRow(const StrategyOutcome& outcome, const std::string& months_l
   return row + "  " + PayoffOrderText(outcome) + "\n";
 }
 
-std::string PlanLine(const std::string& file_name, const Plan& plan, const PlanCalendar& calendar) {
+std::string PlanLine(const std::string& file_name, const DebtPlan& plan,
+                     const PlanCalendar& calendar) {
   Money owed = 0;
-  for (int row = 1; row <= plan.CreditorCount; ++row) owed += plan.Creditors[row].Balance;
-  const int count = plan.CreditorCount;
+  for (const Debt& debt : plan.debts) owed += debt.balance;
+  const int count = plan.Debts();
   return file_name + ": " + std::to_string(count) +
          (count == 1 ? " creditor" : " creditors") + " owing $" + AmountText(owed) + ", Plan " +
-         std::to_string(plan.LiquidationPlan) + " from " + calendar.LongName(plan.StartMonth) +
-         ", pledge money $" + AmountText(plan.PledgeMoney) + " a month\n";
+         std::to_string(plan.liquidation_plan) + " from " + calendar.LongName(plan.start_month) +
+         ", pledge money $" + AmountText(plan.pledge) + " a month\n";
 }
 
 // What an undetermined row leaves owing, and for a strategy the pledge that would finish.
-std::string UnfinishedNote(const StrategyOutcome& outcome, const PlanCalendar& calendar) {
+std::string UnfinishedNote(const StrategyOutcome& outcome, const DebtPlan& plan,
+                           const PlanCalendar& calendar) {
   std::string note = outcome.name + ": $" + AmountText(outcome.owed_at_end) +
                      " still owed after " + calendar.LongName(outcome.last_month);
   if (!outcome.is_strategy) return note + "\n";
-  if (!outcome.finishing.reachable) return note + "; no pledge up to $99,999.99 finishes by then\n";
+  if (!outcome.finishing.reachable) {
+    return note + "; no pledge up to $" + AmountText(plan.largest_pledge) + " finishes by then\n";
+  }
   return note + "; a pledge of $" + AmountText(outcome.finishing.pledge) +
          " a month would finish by then\n";
 }
 
 }  // namespace
 
-std::string ComparisonTable(const std::string& file_name, const Plan& plan,
+std::string ComparisonTable(const std::string& file_name, const DebtPlan& plan,
                             const PlanCalendar& calendar,
                             const std::vector<StrategyOutcome>& outcomes) {
   std::string text = PlanLine(file_name, plan, calendar) + "\n" + kHeading;
   for (const StrategyOutcome& outcome : outcomes) {
-    // The strategies' figures end with month 72; minimum payments are followed further.
-    const int limit =
-        outcome.is_strategy ? ScheduledMonths(plan) : static_cast<int>(kUndeterminedMonths);
+    // The strategies' figures end with the plan's months; minimum payments are followed further.
+    const int limit = outcome.is_strategy ? plan.months : static_cast<int>(kUndeterminedMonths);
     text += TableRow(outcome, "> " + std::to_string(limit), calendar);
   }
   std::string notes;
   bool marked = false;
   for (const StrategyOutcome& outcome : outcomes) {
-    if (outcome.undetermined) notes += UnfinishedNote(outcome, calendar);
+    if (outcome.undetermined) notes += UnfinishedNote(outcome, plan, calendar);
     marked = marked || outcome.best;
   }
   if (marked) notes += "* the least money paid\n";

@@ -1,12 +1,10 @@
 #include "cli/creditor_payoffs.h"
 
-#include <memory>
 
 #include "cli/command_plan.h"
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "cli/strategy_names.h"
-#include "engine/accelerated_plan.h"
 #include "engine/minimum_only_series.h"
 #include "engine/normal_profile.h"
 #include "platform/real_text.h"
@@ -45,37 +43,38 @@ std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCale
 
 }  // namespace
 
-std::vector<CreditorPayoff> PayoffsOf(const Plan& entered, Baseline baseline) {
-  Plan plan = entered;
-  const auto results = std::make_unique<Results>();
-  ComputeResults(plan, *results, baseline);
-  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan, baseline);
-  const int first = results->ScheduleStartMonth;
+std::vector<CreditorPayoff> PayoffsOf(const DebtPlan& entered) {
+  DebtPlan plan = entered;
+  PayoffRun run;
+  ComputeResults(plan, run);
+  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan);
+  const int first = run.first_month;
   std::vector<CreditorPayoff> payoffs;
-  for (int row = 1; row <= plan.CreditorCount; ++row) {
+  for (int place = 0; place < run.Debts(); ++place) {
+    const std::vector<Money>& payments = run.payments[place];
     CreditorPayoff payoff;
-    payoff.name = DisplayName(plan.Creditors[row].CreditorName.View());
-    payoff.paid_off = !(results->BalanceSchedule[row][kLastMonth] > 0);
+    payoff.name = DisplayName(plan.debts[place].name);
+    payoff.paid_off = !(run.balances[place][run.last_month] > 0);
     Money paid = 0;
-    for (int month = first; month <= kLastMonth; ++month) {
-      paid += results->PaymentSchedule[row][month];
-      if (results->PaymentSchedule[row][month] > 0) payoff.paid_off_month = month;
+    for (int month = first; month <= run.last_month; ++month) {
+      paid += payments[month];
+      if (payments[month] > 0) payoff.paid_off_month = month;
     }
     payoff.months = payoff.paid_off_month - first + 1;
-    payoff.interest = paid - plan.Creditors[row].Balance;
-    payoff.minimum_only_months = series.months[row];
+    payoff.interest = paid - plan.debts[place].balance;
+    payoff.minimum_only_months = series.months[place];
     payoffs.push_back(payoff);
   }
   return payoffs;
 }
 
-std::string PayoffTable(const std::string& file_name, const Plan& plan,
+std::string PayoffTable(const std::string& file_name, const DebtPlan& plan,
                         const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs) {
-  std::string text = file_name + ": " + StrategyNameOf(plan.PayoffStrategy) + ", pledge $" +
-                     AmountText(plan.PledgeMoney) + " a month, Plan " +
-                     std::to_string(plan.LiquidationPlan) + " from " +
-                     calendar.LongName(plan.StartMonth) + "\n\n" + kHeading;
-  const int month_limit = ScheduledMonths(plan);
+  std::string text = file_name + ": " + StrategyNameOf(plan.strategy) + ", pledge $" +
+                     AmountText(plan.pledge) + " a month, Plan " +
+                     std::to_string(plan.liquidation_plan) + " from " +
+                     calendar.LongName(plan.start_month) + "\n\n" + kHeading;
+  const int month_limit = plan.months;
   for (std::size_t i = 0; i < payoffs.size(); ++i) {
     text += PayoffRow(static_cast<int>(i) + 1, payoffs[i], calendar, month_limit);
   }

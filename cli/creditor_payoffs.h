@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "cli/plan_calendar.h"
-#include "engine/minimum_payment_rule.h"
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
 
 struct CreditorPayoff {
   std::string name;
@@ -18,10 +17,10 @@ struct CreditorPayoff {
   int minimum_only_months = 0;  // above 999: undetermined
 };
 
-// The plan's creditors in priority order; the minimum-only months on the baseline's rule.
-std::vector<CreditorPayoff> PayoffsOf(const Plan& plan, Baseline baseline);
+// The plan's debts in priority order; the minimum-only months each on its own rule.
+std::vector<CreditorPayoff> PayoffsOf(const DebtPlan& plan);
 
-std::string PayoffTable(const std::string& file_name, const Plan& plan,
+std::string PayoffTable(const std::string& file_name, const DebtPlan& plan,
                         const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs);
 // Unknown figures are empty fields.
 std::string PayoffCsv(const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs);

@@ -12,7 +12,8 @@ std::string Utf8Of(std::string_view text) {
 
 std::string DisplayName(std::string_view name) {
   const std::size_t last = name.find_last_not_of(' ');
-  return Utf8Of(last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1));
+  return std::string(last == std::string_view::npos ? std::string_view()
+                                                    : name.substr(0, last + 1));
 }
 
 std::string PaddedToColumns(std::string_view utf8, int width) {

@@ -9,7 +9,7 @@
 
 // The code page 437 text as UTF-8.
 std::string Utf8Of(std::string_view text);
-// A creditor's name without the blanks the entry forms pad it with, as UTF-8.
+// A debt's name (UTF-8) without the blanks the entry forms pad it with.
 std::string DisplayName(std::string_view name);
 // UTF-8 text padded with blanks to `width` columns. Every code page character is one column
 // however many bytes it takes, so a name with an accent keeps the columns after it in line.

@@ -6,7 +6,6 @@
 #include "cli/output_text.h"
 #include "cli/schedule_csv.h"
 #include "cli/strategy_names.h"
-#include "engine/accelerated_plan.h"
 #include "engine/minimum_only_series.h"
 #include "engine/minimum_payment_rule.h"
 #include "engine/normal_profile.h"
@@ -28,29 +27,30 @@ int PayoffPicture::DrawnMinimumMonths() const {
   return std::min(MinimumOnlyMonths(), DrawnMonths());
 }
 
-PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
-                              const PlanCalendar& calendar, Baseline baseline) {
+PayoffPicture PictureOfPayoff(const DebtPlan& plan, const PayoffRun& run,
+                              const PlanCalendar& calendar) {
   PayoffPicture picture;
-  picture.strategy = StrategyNameOf(plan.PayoffStrategy);
-  picture.pledge = plan.PledgeMoney;
+  picture.strategy = StrategyNameOf(plan.strategy);
+  picture.pledge = plan.pledge;
   picture.calendar = calendar;
-  picture.first_month = results.ScheduleStartMonth;
-  picture.savings = results.Totals.TotalSavings;
+  picture.first_month = run.first_month;
+  picture.savings = run.totals.TotalSavings;
 
-  const Money total_debts = results.Totals.TotalDebts;
-  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan, baseline);
+  const Money total_debts = run.totals.TotalDebts;
+  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan);
   picture.minimum_only.push_back(total_debts);
   picture.minimum_only.insert(picture.minimum_only.end(), series.owed.begin(), series.owed.end());
   picture.minimum_only_undetermined = picture.MinimumOnlyMonths() > kUndeterminedMonths;
 
-  picture.plan_undetermined = DebtsOwedAfterLastMonth(plan, results);
-  const int last_month = picture.plan_undetermined ? kLastMonth : LastPaymentMonth(plan, results);
+  picture.plan_undetermined = run.undetermined;
+  picture.plan_months = run.last_month - run.first_month + 1;
+  const int last_month = picture.plan_undetermined ? run.last_month : LastPaymentMonth(run);
   picture.with_plan.push_back(total_debts);
-  for (int row = 1; row <= plan.CreditorCount; ++row) {
-    picture.names.push_back(DisplayName(plan.Creditors[row].CreditorName.View()));
-    std::vector<Money> balances{plan.Creditors[row].Balance};
+  for (int place = 0; place < run.Debts(); ++place) {
+    picture.names.push_back(DisplayName(plan.debts[place].name));
+    std::vector<Money> balances{plan.debts[place].balance};
     for (int month = picture.first_month; month <= last_month; ++month) {
-      balances.push_back(results.BalanceSchedule[row][month]);
+      balances.push_back(run.balances[place][month]);
     }
     picture.balances.push_back(balances);
   }

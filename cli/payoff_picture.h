@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/plan_calendar.h"
-#include "engine/minimum_payment_rule.h"
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
+#include "plan/payoff_run.h"
 
 struct PayoffPicture {
   std::string strategy;  // the strategy's name
@@ -16,9 +16,10 @@ struct PayoffPicture {
   int first_month = 1;  // month index of the plan's first month
   // Point 0 is the start, before any payment; point k the end of the plan's k-th month.
   std::vector<Money> minimum_only;  // up to the month the last debt is paid off, or the limit
-  std::vector<Money> with_plan;     // up to the last payoff, or month 72
+  std::vector<Money> with_plan;     // up to the last payoff, or the plan's last month
   bool minimum_only_undetermined = false;  // still owed after 999 months, as compare says
-  bool plan_undetermined = false;          // still owed after month 72
+  bool plan_undetermined = false;          // still owed after the plan's last month
+  int plan_months = 0;  // the most months the plan may run
   // The plan's creditors in priority order, with their balances at the same points.
   std::vector<std::string> names;
   std::vector<std::vector<Money>> balances;
@@ -40,7 +41,6 @@ struct PayoffPicture {
   Money HighestOwed() const;
 };
 
-// `plan` and `results` as ComputeResults left them.
-PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
-                              const PlanCalendar& calendar,
-                              Baseline baseline = Baseline::kShrinking);
+// `plan` and `run` as ComputeResults left them.
+PayoffPicture PictureOfPayoff(const DebtPlan& plan, const PayoffRun& run,
+                              const PlanCalendar& calendar);

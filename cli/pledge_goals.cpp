@@ -1,12 +1,10 @@
 #include "cli/pledge_goals.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "cli/strategy_names.h"
-#include "engine/accelerated_plan.h"
 #include "platform/real_text.h"
 #include "reports/report_fields.h"
 
@@ -32,34 +30,37 @@ std::string GoalRow(const StrategyGoal& row, const PlanCalendar& calendar) {
 
 }  // namespace
 
-int GoalMonthsWithin(const Plan& plan, int months) {
-  return std::min(months, ScheduledMonths(plan));
-}
+int GoalMonthsWithin(const DebtPlan& plan, int months) { return std::min(months, plan.months); }
 
-std::vector<StrategyGoal> GoalsFor(const Plan& plan, int months, bool all_strategies) {
-  const auto results = std::make_unique<Results>();
+std::vector<StrategyGoal> GoalsFor(const DebtPlan& plan, int months, bool all_strategies) {
+  PayoffRun run;
   std::vector<StrategyGoal> goals;
-  for (const StrategyName& strategy : kStrategyNames) {
-    if (!all_strategies && strategy.code != plan.PayoffStrategy) continue;
-    Plan trial = plan;
-    trial.PayoffStrategy = strategy.code;
-    goals.push_back({strategy.name, SmallestPledgeFinishingWithin(trial, months, *results)});
+  std::vector<StrategyName> strategies(std::begin(kStrategyNames), std::end(kStrategyNames));
+  if (GivesCustomOrder(plan)) strategies.push_back(kCustomOrder);
+  for (const StrategyName& strategy : strategies) {
+    if (!all_strategies && strategy.code != plan.strategy) continue;
+    DebtPlan trial = plan;
+    trial.strategy = strategy.code;
+    goals.push_back({strategy.name, SmallestPledgeFinishingWithin(trial, months, run)});
   }
   return goals;
 }
 
-std::string GoalTable(const std::string& file_name, const Plan& plan, int months,
+std::string GoalTable(const std::string& file_name, const DebtPlan& plan, int months,
                       const PlanCalendar& calendar, const std::vector<StrategyGoal>& goals) {
   std::string text = file_name + ": the least pledge money that pays every debt off within " +
                      MonthsText(GoalMonthsWithin(plan, months)) + ", Plan " +
-                     std::to_string(plan.LiquidationPlan) + " from " +
-                     calendar.LongName(plan.StartMonth) + "\n\n" + kHeading;
+                     std::to_string(plan.liquidation_plan) + " from " +
+                     calendar.LongName(plan.start_month) + "\n\n" + kHeading;
   bool out_of_reach = false;
   for (const StrategyGoal& row : goals) {
     text += GoalRow(row, calendar);
     out_of_reach = out_of_reach || !row.goal.reachable;
   }
-  if (out_of_reach) text += "\nout of reach: not even $99,999.99 a month finishes in time\n";
+  if (out_of_reach) {
+    text += "\nout of reach: not even $" + AmountText(plan.largest_pledge) +
+            " a month finishes in time\n";
+  }
   return text;
 }
 

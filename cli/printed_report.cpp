@@ -6,11 +6,11 @@
 #include "reports/printer_settings.h"
 #include "reports/printer_stream.h"
 
-bool WritePrintedReport(const CommandLine& line, const Plan& plan, const Results& results,
+bool WritePrintedReport(const CommandLine& line, const DebtPlan& plan, const PayoffRun& run,
                        const ReportDate& date, std::ostream& out, std::string& problem) {
   if (LoadPrinterSettingsOrSayWhy(problem) != platform::kIoOk) return false;
   const std::string stream =
-      PrinterStreamOf(plan, results, date, line.report, ThePrinterSettings());
+      PrinterStreamOf(plan, run, date, line.report, ThePrinterSettings());
   if (line.printer) {
     out << stream;
     return true;

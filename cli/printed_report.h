@@ -6,10 +6,11 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
+#include "plan/payoff_run.h"
 #include "reports/report_date.h"
 
 // Writes the printer's bytes to `out`, or the PDF to the file the command line names; false
 // with the one line to show in `problem` when the settings or the file fail.
-bool WritePrintedReport(const CommandLine& line, const Plan& plan, const Results& results,
+bool WritePrintedReport(const CommandLine& line, const DebtPlan& plan, const PayoffRun& run,
                        const ReportDate& date, std::ostream& out, std::string& problem);

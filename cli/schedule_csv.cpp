@@ -4,28 +4,26 @@
 #include "cli/output_text.h"
 #include "reports/reports.h"
 
-int LastPaymentMonth(const Plan& plan, const Results& results) {
-  int last = results.ScheduleStartMonth;
-  for (int row = 1; row <= plan.CreditorCount; ++row) {
-    for (int month = last + 1; month <= kLastMonth; ++month) {
-      if (results.PaymentSchedule[row][month] > 0) last = month;
+int LastPaymentMonth(const PayoffRun& run) {
+  int last = run.first_month;
+  for (const std::vector<Money>& payments : run.payments) {
+    for (int month = last + 1; month <= run.last_month; ++month) {
+      if (payments[month] > 0) last = month;
     }
   }
   return last;
 }
 
-std::string ScheduleCsv(const Plan& plan, const Results& results, uint8_t report,
+std::string ScheduleCsv(const DebtPlan& plan, const PayoffRun& run, uint8_t report,
                         const PlanCalendar& calendar) {
-  const auto& amounts =
-      report == kBalanceReport ? results.BalanceSchedule : results.PaymentSchedule;
+  const auto& amounts = report == kBalanceReport ? run.balances : run.payments;
   std::string csv = CsvLine({"year", "month", "priority", "creditor", "amount"});
-  const int last = LastPaymentMonth(plan, results);
-  for (int month = results.ScheduleStartMonth; month <= last; ++month) {
-    for (int row = 1; row <= plan.CreditorCount; ++row) {
+  const int last = LastPaymentMonth(run);
+  for (int month = run.first_month; month <= last; ++month) {
+    for (int place = 0; place < run.Debts(); ++place) {
       csv += CsvLine({std::to_string(calendar.YearOf(month)),
-                      std::to_string(PlanCalendar::MonthOf(month)), std::to_string(row),
-                      DisplayName(plan.Creditors[row].CreditorName.View()),
-                      CsvAmount(amounts[row][month])});
+                      std::to_string(PlanCalendar::MonthOf(month)), std::to_string(place + 1),
+                      DisplayName(plan.debts[place].name), CsvAmount(amounts[place][month])});
     }
   }
   return csv;

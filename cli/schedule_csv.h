@@ -6,11 +6,12 @@
 #include <string>
 
 #include "cli/plan_calendar.h"
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
+#include "plan/payoff_run.h"
 
-// The last month index with a payment: the month the last debt is paid off, or month 72.
-int LastPaymentMonth(const Plan& plan, const Results& results);
+// The last month index with a payment: the month the last debt is paid off, or the plan's last.
+int LastPaymentMonth(const PayoffRun& run);
 
-// `report` is kPaymentScheduleReport or kBalanceReport. The plan's rows are in priority order.
-std::string ScheduleCsv(const Plan& plan, const Results& results, uint8_t report,
+// `report` is kPaymentScheduleReport or kBalanceReport. The plan's debts are in priority order.
+std::string ScheduleCsv(const DebtPlan& plan, const PayoffRun& run, uint8_t report,
                         const PlanCalendar& calendar);

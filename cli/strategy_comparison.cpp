@@ -1,7 +1,6 @@
 #include "cli/strategy_comparison.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "cli/command_plan.h"
 #include "cli/output_text.h"
@@ -13,55 +12,56 @@ namespace {
 
 // The names of the debts paid off, in the order of the months they are paid off; debts paid
 // off in the same month in table order.
-std::vector<std::string> NamesByPayoff(const Plan& plan, const std::vector<int>& payoff_month) {
-  std::vector<int> rows;
-  for (int row = 1; row <= plan.CreditorCount; ++row) {
-    if (payoff_month[row] > 0) rows.push_back(row);
+// `payoff_month` holds each debt's month in the plan's order, 0 for a debt never paid off.
+std::vector<std::string> NamesByPayoff(const DebtPlan& plan,
+                                       const std::vector<int>& payoff_month) {
+  std::vector<int> debts;
+  for (int debt = 0; debt < plan.Debts(); ++debt) {
+    if (payoff_month[debt] > 0) debts.push_back(debt);
   }
-  std::stable_sort(rows.begin(), rows.end(),
+  std::stable_sort(debts.begin(), debts.end(),
                    [&](int a, int b) { return payoff_month[a] < payoff_month[b]; });
   std::vector<std::string> names;
-  for (int row : rows) names.push_back(DisplayName(plan.Creditors[row].CreditorName.View()));
+  for (int debt : debts) names.push_back(DisplayName(plan.debts[debt].name));
   return names;
 }
 
-StrategyOutcome WithStrategy(Plan plan, const StrategyName& strategy, Baseline baseline,
-                             Results& results) {
-  plan.PayoffStrategy = strategy.code;
-  const Plan as_entered = plan;
-  ComputeResults(plan, results, baseline);
-  const ProfileTotals& totals = results.Totals;
+StrategyOutcome WithStrategy(DebtPlan plan, const StrategyName& strategy, PayoffRun& run) {
+  plan.strategy = strategy.code;
+  const DebtPlan as_entered = plan;
+  ComputeResults(plan, run);
+  const ProfileTotals& totals = run.totals;
   StrategyOutcome outcome;
   outcome.name = strategy.name;
   outcome.is_strategy = true;
   outcome.months = static_cast<int>(totals.AcceleratedMonths);
-  outcome.debt_free_month = results.ScheduleStartMonth + outcome.months - 1;
-  outcome.last_month = kLastMonth;
+  outcome.debt_free_month = run.first_month + outcome.months - 1;
+  outcome.last_month = run.last_month;
   outcome.interest = totals.AcceleratedInterest;
   outcome.paid = totals.AcceleratedPaid;
   outcome.savings = totals.TotalSavings;
   // A debt is paid off in the month of its last payment, when its balance reaches 0.
-  std::vector<int> payoff_month(plan.CreditorCount + 1, 0);
-  for (int row = 1; row <= plan.CreditorCount; ++row) {
-    if (results.BalanceSchedule[row][kLastMonth] > 0) {
+  std::vector<int> payoff_month(plan.debts.size(), 0);
+  for (int place = 0; place < run.Debts(); ++place) {
+    if (run.balances[place][run.last_month] > 0) {
       ++outcome.unpaid;
-      outcome.owed_at_end += results.BalanceSchedule[row][kLastMonth];
+      outcome.owed_at_end += run.balances[place][run.last_month];
       continue;
     }
-    for (int month = results.ScheduleStartMonth; month <= kLastMonth; ++month) {
-      if (results.PaymentSchedule[row][month] > 0) payoff_month[row] = month;
+    for (int month = run.first_month; month <= run.last_month; ++month) {
+      if (run.payments[place][month] > 0) payoff_month[place] = month;
     }
   }
   outcome.undetermined = outcome.unpaid > 0;
   outcome.payoff_order = NamesByPayoff(plan, payoff_month);
   if (outcome.undetermined) {
-    outcome.finishing = SmallestPledgeFinishingWithin(as_entered, kLastMonth, results);
+    outcome.finishing = SmallestPledgeFinishingWithin(as_entered, plan.months, run);
   }
   return outcome;
 }
 
-StrategyOutcome WithMinimumsOnly(const Plan& plan, const ProfileTotals& totals, int first_month,
-                                 Baseline baseline) {
+StrategyOutcome WithMinimumsOnly(const DebtPlan& plan, const ProfileTotals& totals,
+                                 int first_month) {
   StrategyOutcome outcome;
   outcome.name = "Minimum payments only";
   outcome.undetermined = totals.NormalMonths > kUndeterminedMonths;
@@ -69,17 +69,17 @@ StrategyOutcome WithMinimumsOnly(const Plan& plan, const ProfileTotals& totals, 
   outcome.debt_free_month = first_month + outcome.months - 1;
   outcome.interest = totals.NormalInterest;
   outcome.paid = totals.NormalPaid;
-  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan, baseline);
+  const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan);
   if (outcome.undetermined) {
     outcome.owed_at_end = series.owed[kUndeterminedMonths - 1];
     outcome.last_month = first_month + static_cast<int>(kUndeterminedMonths) - 1;
   }
-  std::vector<int> payoff_month(plan.CreditorCount + 1, 0);
-  for (int row = 1; row <= plan.CreditorCount; ++row) {
-    if (series.months[row] > kUndeterminedMonths) {
+  std::vector<int> payoff_month(plan.debts.size(), 0);
+  for (int debt = 0; debt < plan.Debts(); ++debt) {
+    if (series.months[debt] > kUndeterminedMonths) {
       ++outcome.unpaid;
     } else {
-      payoff_month[row] = series.months[row];
+      payoff_month[debt] = series.months[debt];
     }
   }
   outcome.payoff_order = NamesByPayoff(plan, payoff_month);
@@ -107,16 +107,17 @@ void MarkBest(std::vector<StrategyOutcome>& outcomes) {
 
 }  // namespace
 
-std::vector<StrategyOutcome> CompareStrategies(const Plan& plan, Baseline baseline) {
-  const auto results = std::make_unique<Results>();
+std::vector<StrategyOutcome> CompareStrategies(const DebtPlan& plan) {
+  PayoffRun run;
   std::vector<StrategyOutcome> outcomes;
   for (const StrategyName& strategy : kStrategyNames) {
-    outcomes.push_back(WithStrategy(plan, strategy, baseline, *results));
+    outcomes.push_back(WithStrategy(plan, strategy, run));
   }
+  if (GivesCustomOrder(plan)) outcomes.push_back(WithStrategy(plan, kCustomOrder, run));
   ProfileTotals normal;
   SilentProgress silent;
-  ComputeNormalProfile(plan, normal, silent, baseline);
-  outcomes.push_back(WithMinimumsOnly(plan, normal, results->ScheduleStartMonth, baseline));
+  ComputeNormalProfile(plan, normal, silent);
+  outcomes.push_back(WithMinimumsOnly(plan, normal, plan.start_month));
   MarkBest(outcomes);
   return outcomes;
 }

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/minimum_payment_rule.h"
 #include "engine/pledge_goal.h"
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
 
 struct StrategyOutcome {
   std::string name;
@@ -31,8 +30,7 @@ struct StrategyOutcome {
   bool is_strategy = false;  // false for the row of minimum payments only
 };
 
-// The four strategies in the command line's order, then minimum payments only on the baseline's
-// rule. The rows with the least money paid (and of those the fewest months) are marked best.
-// The plan is not changed.
-std::vector<StrategyOutcome> CompareStrategies(const Plan& plan,
-                                               Baseline baseline = Baseline::kShrinking);
+// The four strategies in the command line's order, the plan's own order when it gives one, then
+// minimum payments only, each debt on its own rule. The rows with the least money paid (and of
+// those the fewest months) are marked best. The plan is not changed.
+std::vector<StrategyOutcome> CompareStrategies(const DebtPlan& plan);

@@ -120,7 +120,10 @@ std::string MonthAxis(const PayoffPicture& picture, const Scale& scale) {
 }
 
 std::string PlanLegendText(const PayoffPicture& picture) {
-  if (picture.plan_undetermined) return "With the plan: debts remain after month 72";
+  if (picture.plan_undetermined) {
+    return "With the plan: debts remain after month " +
+           std::to_string(picture.MonthIndexOf(picture.plan_months));
+  }
   return "With the plan: debt free after " + MonthsText(picture.PlanMonths());
 }
 

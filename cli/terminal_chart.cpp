@@ -127,7 +127,7 @@ int DrawPlanArea(Plot& plot, const Scale& scale, const std::vector<Money>& line)
   return last;
 }
 
-// Debts left after month 72: a question mark beside the top of the area's last column.
+// Debts left after the plan's last month: a question mark beside the top of the area's last column.
 void MarkUndetermined(Plot& plot, const Scale& scale, int last_column, Money owed) {
   if (last_column < 0 || last_column + 1 >= scale.columns) return;
   const int eighths = std::max(scale.EighthsOf(owed), 1);

@@ -17,7 +17,7 @@ const char* const kUsageText =
     "       thornquillet chart --svg OUT.svg FILE.TQL\n"
     "                                            the same as a picture for a web browser\n"
     "       thornquillet goal MONTHS FILE.TQL    the least pledge money that pays every debt off\n"
-    "                                            within MONTHS months (1 to 72)\n"
+    "                                            within MONTHS months (1 to 600)\n"
     "       thornquillet payoff FILE.TQL         when each creditor is paid off\n"
     "\n"
     "The plan is computed as the results screen computes it and written to standard output.\n"

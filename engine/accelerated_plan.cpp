@@ -1,65 +1,14 @@
 #include "engine/accelerated_plan.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/creditor_figures.h"
-#include "engine/priority_sort.h"
+#include "engine/payoff_simulation.h"
+#include "plan/tql_conversion.h"
 
 namespace {
 
 constexpr int kMonthsPerYear = 12;
-
-// One creditor's working figures for the current month.
-struct MonthRow {
-  Money opening = 0;  // the balance at the end of the previous month
-  Money minimum = 0;
-  Money charge = 0;  // opening x monthly rate: this month's interest
-  Money closing = 0;
-  Money payment = 0;
-};
-
-// The money beyond the minimum payments.
-struct Pledge {
-  Money running = 0;  // pledged each month; grows by every paid-off debt's minimum payment
-  Money extra = 0;    // still available this month; a short payoff can leave it negative
-};
-
-// The payment rules. The opening balance is compared with the money due before the month's
-// interest: a balance equal to it closes with no interest for the month, a smaller one closes
-// with its balance plus the interest, and the leftover (negative when the interest tipped it
-// over) becomes the extra money of the rows that follow this month.
-void Settle(MonthRow& row, Money due, bool uses_extra, Pledge& pledge) {
-  const Money balance = row.opening;
-  if (balance > due) {
-    row.closing = balance + row.charge - due;
-    row.payment = due;
-    if (uses_extra) pledge.extra = 0;
-  } else if (balance == due) {
-    row.closing = 0;
-    row.payment = due;
-    if (uses_extra) pledge.extra = 0;
-    pledge.running = pledge.running + row.minimum;
-  } else if (balance <= 0) {  // paid off in an earlier month
-    row.closing = 0;
-    row.payment = 0;
-  } else {
-    row.closing = 0;
-    row.payment = balance + row.charge;
-    pledge.extra = due - row.payment;
-    pledge.running = pledge.running + row.minimum;
-  }
-}
-
-void PayWithExtra(MonthRow& row, Pledge& pledge) {
-  Settle(row, row.minimum + pledge.extra, true, pledge);
-}
-
-void PayMinimumOnly(MonthRow& row, Pledge& pledge) { Settle(row, row.minimum, false, pledge); }
-
-// A damaged plan file is the only source of a start month outside 1..12; keeping it in range
-// keeps the month-before slot inside the schedules.
-int FirstMonthOf(const Plan& plan) { return std::clamp<int>(plan.StartMonth, 1, kMonthsPerYear); }
 
 void ClearResults(Results& results, int rows) {
   for (int row = 1; row <= kMaxCreditors; ++row) {
@@ -69,58 +18,6 @@ void ClearResults(Results& results, int rows) {
   for (int row = 1; row <= rows; ++row) {
     std::fill_n(results.PaymentSchedule[row], kLastMonth + 1, Money{0});
     std::fill_n(results.BalanceSchedule[row], kLastMonth + 1, Money{0});
-  }
-}
-
-// Balance first, always; then by strategy. Every sort is stable, so each earlier sort (and in
-// the end the order before the run) breaks the ties of the later ones.
-void SortIntoPriorityOrder(Plan& plan) {
-  if (plan.PayoffStrategy == kLowestBalance) {
-    SortSmallestBalanceFirst(plan);
-    return;
-  }
-  SortCreditorsBy(plan, SortKey::kBalance);
-  SortCreditorsBy(plan, SortKey::kAPR);
-  if (plan.PayoffStrategy == kQuickElimination) SortCreditorsBy(plan, SortKey::kPaymentRatio);
-}
-
-void SimulateMonths(const Plan& plan, Results& results, int rows, int first_month) {
-  MonthRow month_rows[kMaxCreditors + 1];
-  uint8_t paying_order[kMaxCreditors];  // row numbers in the order the month pays them
-  Pledge pledge;
-  pledge.running = plan.PledgeMoney;
-  for (int month = first_month; month <= kLastMonth; ++month) {
-    for (int row = 1; row <= rows; ++row) {
-      const Creditor& creditor = plan.Creditors[row];
-      MonthRow& working = month_rows[row];
-      working.opening = results.BalanceSchedule[row][month - 1];
-      working.minimum = creditor.MinimumPayment;
-      working.charge = working.opening * MonthlyRate(creditor);
-      working.closing = 0;
-      working.payment = 0;
-      paying_order[row - 1] = static_cast<uint8_t>(row);
-    }
-    // Highest finance charge first, re-ranked every month; equal charges (paid-off debts
-    // among them) stay in table order. The rows themselves stay in table order.
-    if (plan.PayoffStrategy == kHighestFinanceCharge) {
-      StableSortDescending(paying_order, rows,
-                           [&](uint8_t row) { return month_rows[row].charge; });
-    }
-    // Plan 2 holds the pledge money back in the first month.
-    const bool deferred = month == first_month && plan.LiquidationPlan == 2;
-    pledge.extra = deferred ? 0 : pledge.running;
-    for (int place = 0; place < rows; ++place) {
-      MonthRow& working = month_rows[paying_order[place]];
-      if (pledge.extra > 0) {
-        PayWithExtra(working, pledge);
-      } else {
-        PayMinimumOnly(working, pledge);
-      }
-    }
-    for (int row = 1; row <= rows; ++row) {
-      results.BalanceSchedule[row][month] = month_rows[row].closing;
-      results.PaymentSchedule[row][month] = month_rows[row].payment;
-    }
   }
 }
 
@@ -138,24 +35,36 @@ void SetYearFlags(Results& results, int rows) {
   }
 }
 
-// Money paid counts every payment from the start month on; the months required are the longest
-// unbroken run of payments from the start month, that is until the last payoff (or month 72).
-void SetAcceleratedTotals(Results& results, int rows, int first_month) {
-  ProfileTotals& totals = results.Totals;
-  totals.AcceleratedPaid = 0;
-  totals.AcceleratedMonths = 0;
-  for (int row = 1; row <= rows; ++row) {
-    int count = 0;
-    for (int month = first_month;
-         month <= kLastMonth && results.PaymentSchedule[row][month] > 0; ++month) {
-      totals.AcceleratedPaid = totals.AcceleratedPaid + results.PaymentSchedule[row][month];
-      ++count;
-      if (count > totals.AcceleratedMonths) totals.AcceleratedMonths = count;
-    }
+// The table takes the priority order the run found; a row moves as a whole.
+void ReorderTable(Plan& plan, const PayoffRun& run) {
+  Creditor before[kMaxCreditors + 1];
+  std::copy(plan.Creditors, plan.Creditors + kMaxCreditors + 1, before);
+  for (int place = 0; place < run.Debts(); ++place) {
+    plan.Creditors[place + 1] = before[run.order[place] + 1];
+    plan.Creditors[place + 1].PaymentRatio = PaymentRatioOf(plan.Creditors[place + 1]);
   }
-  totals.AcceleratedInterest = totals.AcceleratedPaid - totals.TotalDebts;
-  totals.TotalSavings = totals.NormalPaid - totals.AcceleratedPaid;
 }
+
+// Passes the engine's news on, and puts the table into priority order as the simulation starts,
+// so that whoever listens sees the table as the run leaves it.
+class TableOrderingProgress final : public EngineProgress {
+ public:
+  TableOrderingProgress(Plan& plan, const PayoffRun& run, EngineProgress& listener)
+      : plan_(plan), run_(run), listener_(listener) {}
+  void NormalCreditorDone(const ProfileTotals& totals) override {
+    listener_.NormalCreditorDone(totals);
+  }
+  void SortingStarts() override { listener_.SortingStarts(); }
+  void SimulationStarts() override {
+    ReorderTable(plan_, run_);
+    listener_.SimulationStarts();
+  }
+
+ private:
+  Plan& plan_;
+  const PayoffRun& run_;
+  EngineProgress& listener_;
+};
 
 }  // namespace
 
@@ -173,32 +82,40 @@ bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results) {
   return DebtsOwedAfterMonth(plan, results, kLastMonth);
 }
 
-int ScheduledMonths(const Plan& plan) { return kLastMonth - FirstMonthOf(plan) + 1; }
-
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress) {
   const int rows = RowsInUse(plan);
-  const int first_month = FirstMonthOf(plan);
-  results.ScheduleStartMonth = static_cast<uint8_t>(first_month);
+  // The year does not matter: a `.TQL` plan has no promotion and no one-time payment.
+  DebtPlan debts = DebtPlanOf(plan, 0);
+  PayoffRun run;
+  run.totals = results.Totals;
+  TableOrderingProgress ordering(plan, run, progress);
+  const bool undetermined = RunPayoff(debts, run, ordering);
+
+  results.ScheduleStartMonth = static_cast<uint8_t>(run.first_month);
   ClearResults(results, rows);
   for (int row = 1; row <= rows; ++row) {
-    plan.Creditors[row].PaymentRatio = PaymentRatioOf(plan.Creditors[row]);
-  }
-
-  progress.SortingStarts();
-  SortIntoPriorityOrder(plan);
-  // The month before the start holds the balances the first month opens with.
-  for (int row = 1; row <= rows; ++row) {
-    results.BalanceSchedule[row][first_month - 1] = plan.Creditors[row].Balance;
-  }
-
-  progress.SimulationStarts();
-  SimulateMonths(plan, results, rows, first_month);
-
-  for (int row = 1; row <= rows; ++row) {
-    results.PaymentSchedule[row][first_month - 1] = 0;
-    results.BalanceSchedule[row][first_month - 1] = 0;
+    std::copy(run.payments[row - 1].begin(), run.payments[row - 1].end(),
+              results.PaymentSchedule[row]);
+    std::copy(run.balances[row - 1].begin(), run.balances[row - 1].end(),
+              results.BalanceSchedule[row]);
   }
   SetYearFlags(results, rows);
-  SetAcceleratedTotals(results, rows, first_month);
-  return DebtsOwedAfterLastMonth(plan, results);
+  results.Totals = run.totals;
+  return undetermined;
+}
+
+PayoffRun PayoffRunOf(const Plan& plan, const Results& results) {
+  PayoffRun run;
+  run.first_month = results.ScheduleStartMonth;
+  run.last_month = kLastMonth;
+  for (int row = 1; row <= RowsInUse(plan); ++row) {
+    run.order.push_back(row - 1);
+    const Money* payments = results.PaymentSchedule[row];
+    const Money* balances = results.BalanceSchedule[row];
+    run.payments.emplace_back(payments, payments + kLastMonth + 1);
+    run.balances.emplace_back(balances, balances + kLastMonth + 1);
+  }
+  run.totals = results.Totals;
+  run.undetermined = DebtsOwedAfterLastMonth(plan, results);
+  return run;
 }

@@ -1,10 +1,10 @@
-// The accelerated payoff: the creditor table sorted into priority order by the plan's strategy,
-// then up to 72 months in which every creditor gets its minimum payment, the pledge money goes
-// to the highest-priority debt still owing, a payoff's leftover goes on to the next debts the
-// same month, and every paid-off debt's minimum payment joins the pledge from the next month.
+// The accelerated payoff of a `.TQL` plan, as the results screen and the reports of the
+// full-screen planner keep it: the creditor table sorted into priority order and the schedules
+// of months 0..72. The general engine (engine/payoff_simulation.h) computes it.
 #pragma once
 
 #include "engine/engine_progress.h"
+#include "plan/payoff_run.h"
 #include "plan/plan.h"
 
 // Re-orders the plan's creditor table into priority order and sets every row's PaymentRatio;
@@ -19,5 +19,6 @@ bool DebtsOwedAfterMonth(const Plan& plan, const Results& results, int month);
 // The undetermined verdict: some debt is still owed at the end of month 72.
 bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results);
 
-// The months the schedules give the plan: from its start month to month 72.
-int ScheduledMonths(const Plan& plan);
+// The run RunAcceleratedPlan left, in the general form the reports read: places are the
+// table's rows in order.
+PayoffRun PayoffRunOf(const Plan& plan, const Results& results);

@@ -1,4 +1,4 @@
-// Figures the engine derives from the plan's creditor rows.
+// Figures the engine derives from a `.TQL` plan's creditor rows.
 #pragma once
 
 #include <algorithm>
@@ -9,10 +9,6 @@
 // one) must not let the engine run off its arrays.
 inline int RowsInUse(const Plan& plan) {
   return std::min<int>(plan.CreditorCount, kMaxCreditors);
-}
-
-inline Money MonthlyRate(const Creditor& creditor) {
-  return creditor.APR / kMonthlyRateDivisor;
 }
 
 // The share of the balance the minimum payment represents. The forms keep every balance in use

@@ -1,12 +1,9 @@
 #include "engine/minimum_only_series.h"
 
-#include "engine/creditor_figures.h"
-#include "engine/minimum_payment_rule.h"
-
-MinimumOnlySeries ComputeMinimumOnlySeries(const Plan& plan, Baseline baseline) {
+MinimumOnlySeries ComputeMinimumOnlySeries(const DebtPlan& plan) {
   MinimumOnlySeries series;
-  for (int row = 1; row <= RowsInUse(plan); ++row) {
-    MinimumPayer payer(plan.Creditors[row], baseline);
+  for (const Debt& debt : plan.debts) {
+    MinimumPayer payer(debt, plan.start_month);
     int month = 0;
     do {
       ++month;
@@ -20,7 +17,7 @@ MinimumOnlySeries ComputeMinimumOnlySeries(const Plan& plan, Baseline baseline) 
       series.paid[month - 1] = series.paid[month - 1] + payment;
       if (!payer.PaidOff()) series.owed[month - 1] = series.owed[month - 1] + payer.Balance();
     } while (!payer.PaidOff() && month < kNormalMonthLimit);
-    series.months[row] = month;
+    series.months.push_back(month);
   }
   return series;
 }

@@ -1,6 +1,6 @@
 #include "engine/normal_profile.h"
 
-#include "engine/creditor_figures.h"
+#include "plan/tql_conversion.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ struct NormalPayoff {
   Money paid;
 };
 
-NormalPayoff PayOffOnMinimums(const Creditor& creditor, Baseline baseline) {
-  MinimumPayer payer(creditor, baseline);
+NormalPayoff PayOffOnMinimums(const Debt& debt, int first_month) {
+  MinimumPayer payer(debt, first_month);
   NormalPayoff payoff{0, 0};
   do {
     ++payoff.months;
@@ -24,19 +24,28 @@ NormalPayoff PayOffOnMinimums(const Creditor& creditor, Baseline baseline) {
 
 }  // namespace
 
-void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgress& progress,
-                          Baseline baseline) {
+void ComputeNormalProfile(const DebtPlan& plan, ProfileTotals& totals, EngineProgress& progress) {
   totals.TotalDebts = 0;
   totals.NormalInterest = 0;
   totals.NormalPaid = 0;
   totals.NormalMonths = 0;
-  for (int row = 1; row <= RowsInUse(plan); ++row) {
-    const Creditor& creditor = plan.Creditors[row];
-    const NormalPayoff payoff = PayOffOnMinimums(creditor, baseline);
-    totals.TotalDebts = totals.TotalDebts + creditor.Balance;
+  for (const Debt& debt : plan.debts) {
+    const NormalPayoff payoff = PayOffOnMinimums(debt, plan.start_month);
+    totals.TotalDebts = totals.TotalDebts + debt.balance;
     totals.NormalPaid = totals.NormalPaid + payoff.paid;
     totals.NormalInterest = totals.NormalPaid - totals.TotalDebts;
     if (payoff.months > totals.NormalMonths) totals.NormalMonths = payoff.months;
     progress.NormalCreditorDone(totals);
   }
+}
+
+void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgress& progress,
+                          Baseline baseline) {
+  // The year does not matter: a `.TQL` plan has no promotion.
+  ComputeNormalProfile(WithBaseline(DebtPlanOf(plan, 0), baseline), totals, progress);
+}
+
+DebtPlan WithBaseline(DebtPlan plan, Baseline baseline) {
+  for (Debt& debt : plan.debts) debt.minimum = baseline;
+  return plan;
 }

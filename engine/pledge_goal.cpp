@@ -1,50 +1,48 @@
 #include "engine/pledge_goal.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "engine/accelerated_plan.h"
-#include "engine/creditor_figures.h"
 #include "engine/engine_progress.h"
+#include "engine/payoff_simulation.h"
 
 namespace {
 
-Plan WithPledge(Plan plan, long cents) {
-  plan.PledgeMoney = static_cast<Money>(cents) / 100;
+DebtPlan WithPledge(DebtPlan plan, long cents) {
+  plan.pledge = static_cast<Money>(cents) / 100;
   return plan;
 }
 
 }  // namespace
 
-bool FinishesWithin(Plan plan, int months, Results& results) {
+bool FinishesWithin(DebtPlan plan, int months, PayoffRun& run) {
   SilentProgress silent;
-  RunAcceleratedPlan(plan, results, silent);
-  const int last = std::min(results.ScheduleStartMonth + months - 1, kLastMonth);
-  return !DebtsOwedAfterMonth(plan, results, last);
+  RunPayoff(plan, run, silent);
+  return !DebtsOwedAfterMonth(run, run.first_month + months - 1);
 }
 
-PledgeGoal SmallestPledgeFinishingWithin(const Plan& plan, int months, Results& results) {
+PledgeGoal SmallestPledgeFinishingWithin(const DebtPlan& plan, int months, PayoffRun& run) {
   PledgeGoal goal;
   long low = 0;  // the pledge below which nothing finishes
-  long high = std::lround(kMaxAmount * 100);
-  if (!FinishesWithin(WithPledge(plan, high), months, results)) return goal;
+  long high = std::lround(plan.largest_pledge * 100);
+  if (!FinishesWithin(WithPledge(plan, high), months, run)) return goal;
   while (low < high) {
     const long middle = low + (high - low) / 2;
-    if (FinishesWithin(WithPledge(plan, middle), months, results)) {
+    if (FinishesWithin(WithPledge(plan, middle), months, run)) {
       high = middle;
     } else {
       low = middle + 1;
     }
   }
-  Plan found = WithPledge(plan, high);
+  DebtPlan found = WithPledge(plan, high);
   SilentProgress silent;
-  RunAcceleratedPlan(found, results, silent);
+  run.totals = ProfileTotals{};
+  RunPayoff(found, run, silent);
   goal.reachable = true;
-  goal.pledge = found.PledgeMoney;
-  goal.months = static_cast<int>(results.Totals.AcceleratedMonths);
-  goal.debt_free_month = results.ScheduleStartMonth + goal.months - 1;
+  goal.pledge = found.pledge;
+  goal.months = static_cast<int>(run.totals.AcceleratedMonths);
+  goal.debt_free_month = run.first_month + goal.months - 1;
   Money debts = 0;
-  for (int row = 1; row <= RowsInUse(found); ++row) debts += found.Creditors[row].Balance;
-  goal.interest = results.Totals.AcceleratedPaid - debts;
+  for (const Debt& debt : found.debts) debts += debt.balance;
+  goal.interest = run.totals.AcceleratedPaid - debts;
   return goal;
 }

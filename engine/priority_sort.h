@@ -1,17 +1,24 @@
-// The stable priority sorts: largest key first, rows with equal keys keeping the order they
-// had, so the order before a sort is the last tie-break.
+// The priority order of a plan's debts: the order the pledge money goes to them.
 #pragma once
 
-#include "plan/plan.h"
+#include <vector>
 
-enum class SortKey { kBalance, kAPR, kPaymentRatio };
+#include "plan/debt_plan.h"
 
-// Re-orders creditor rows 1..CreditorCount of the plan itself; a row moves as a whole.
-void SortCreditorsBy(Plan& plan, SortKey key);
+// The debts' indexes in priority order, by the plan's strategy, as of its first month. Every
+// sort is stable and starts from the plan's own order, so that order is the last tie-break.
+std::vector<int> PriorityOrderOf(const DebtPlan& plan);
 
-// The snowball order: smallest balance first, equal balances by the higher APR, then the order
-// the rows had.
-void SortSmallestBalanceFirst(Plan& plan);
+// The highest-rate order of `month`: `by_balance` (indexes, largest balance first) re-ranked
+// by each debt's rate in that month, so a card leaves the bottom of the order when its
+// promotion ends.
+void RankByRateInMonth(const DebtPlan& plan, int month, std::vector<int>& by_balance);
+
+// The share of the balance the minimum payment represents. Every balance a plan takes is above
+// 0; a row without one (a damaged file) counts as having no ratio instead of dividing by zero.
+inline Money PaymentRatioOf(const Debt& debt) {
+  return debt.balance > 0 ? debt.payment / debt.balance : 0;
+}
 
 // Stable sort of items[0..count), largest key first. An element moves ahead of another only
 // when that one's key is strictly less, which gives the same order as an exchange sort that

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plan/money.h"
+#include "plan/plan.h"  // the rate divisor
 
 // The longest a plan may run, and the most debts it may hold.
 constexpr int kMaxPlanMonths = 600;
@@ -53,11 +54,13 @@ struct DebtPlan {
   int months = kMaxPlanMonths;  // the longest the plan may run, counted from start_month
   int liquidation_plan = 1;     // 1: pledge from the first month; 2: from the second
   Money pledge = 0;
+  Money largest_pledge = 0;  // the most the plan's kind of file can hold; goals search up to it
   PayoffOrder strategy = PayoffOrder::kHighestRate;
   std::vector<Debt> debts;
   std::vector<ExtraPayment> extras;
 
   int LastMonth() const { return start_month + months - 1; }
+  int Debts() const { return static_cast<int>(debts.size()); }
 };
 
 // The rate of the debt in month index `month`, percent a year.

@@ -24,6 +24,7 @@ DebtPlan DebtPlanOf(const Plan& plan, int first_year) {
   debts.months = kLastMonth - debts.start_month + 1;
   debts.liquidation_plan = plan.LiquidationPlan;
   debts.pledge = plan.PledgeMoney;
+  debts.largest_pledge = kMaxAmount;
   debts.strategy = static_cast<PayoffOrder>(plan.PayoffStrategy);
   const int rows = std::min<int>(plan.CreditorCount, kMaxCreditors);
   for (int row = 1; row <= rows; ++row) {

@@ -11,4 +11,10 @@ namespace platform {
 // character or a byte that is not UTF-8 becomes "?", and a tab a blank.
 std::string CodePageTextOf(std::string_view utf8);
 
+// Text for the page itself (a name a plan holds): every character the page can show, its
+// pictures of the control codes included, as its byte, anything else as "?". The inverse of
+// showing the page's bytes as UTF-8, except that 00 and the blank look alike and come back as
+// the blank.
+std::string CodePageBytesOf(std::string_view utf8);
+
 }  // namespace platform

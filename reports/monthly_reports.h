@@ -2,11 +2,13 @@
 // what is paid to each creditor, and the balance left with each.
 #pragma once
 
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
+#include "plan/payoff_run.h"
 #include "reports/report_date.h"
 #include "reports/report_sink.h"
 
-void PaymentScheduleReport(const Plan& plan, const Results& results, const ReportDate& date,
+// The plan's debts are in priority order, as the run that computed `run` left them.
+void PaymentScheduleReport(const DebtPlan& plan, const PayoffRun& run, const ReportDate& date,
                            ReportSink& sink);
-void BalanceReport(const Plan& plan, const Results& results, const ReportDate& date,
+void BalanceReport(const DebtPlan& plan, const PayoffRun& run, const ReportDate& date,
                    ReportSink& sink);

@@ -23,12 +23,12 @@ class PrinterStreamSink final : public PrinterCodesSink {
 
 }  // namespace
 
-std::string PrinterStreamOf(const Plan& plan, const Results& results, const ReportDate& date,
+std::string PrinterStreamOf(const DebtPlan& plan, const PayoffRun& run, const ReportDate& date,
                             uint8_t selection, const PrinterSettings& settings) {
   std::string stream;
   PrinterStreamSink sink(settings, stream);
   for (const ReportGenerator* report : ReportsOf(selection)) {
-    report->generate(plan, results, date, sink);
+    report->generate(plan, run, date, sink);
   }
   return stream;
 }

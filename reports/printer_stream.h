@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
+#include "plan/payoff_run.h"
 #include "reports/printer_settings.h"
 #include "reports/report_date.h"
 
 // Exactly the bytes Alt-P sends to the printer for the selected reports, codes included.
-std::string PrinterStreamOf(const Plan& plan, const Results& results, const ReportDate& date,
+std::string PrinterStreamOf(const DebtPlan& plan, const PayoffRun& run, const ReportDate& date,
                             uint8_t selection, const PrinterSettings& settings);

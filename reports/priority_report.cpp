@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/accelerated_plan.h"
-#include "engine/creditor_figures.h"
 #include "engine/normal_profile.h"
 #include "reports/report_fields.h"
 #include "reports/report_page.h"
@@ -49,12 +47,11 @@ void SendColumnHeading(const ReportRun& run) {
 }
 
 // The row number is the payoff priority.
-std::string PriorityRow(const Creditor& creditor, int row) {
+std::string PriorityRow(const Debt& debt, int row) {
   return FitReportLine(Blanks(26) + "Priority " + MoneyText(row, 2, 0) + Blanks(6) +
-                       LeftAligned(creditor.CreditorName.View(), kNameLength) + Blanks(9) +
-                       MoneyText(creditor.APR, 5, 2) + "%" + Blanks(9) +
-                       AmountWithCommas(creditor.Balance, 9) + Blanks(8) +
-                       AmountWithCommas(creditor.MinimumPayment, 8));
+                       ReportName(debt.name) + Blanks(9) + MoneyText(debt.apr, 5, 2) + "%" +
+                       Blanks(9) + AmountWithCommas(debt.balance, 9) + Blanks(8) +
+                       AmountWithCommas(debt.payment, 8));
 }
 
 std::string Figure(const ProfileLine& line, Money value, bool undetermined) {
@@ -84,17 +81,23 @@ void SendProfiles(const ReportRun& run, const ProfileTotals& totals, const Verdi
 
 }  // namespace
 
-void PriorityReport(const Plan& plan, const Results& results, const ReportDate& date,
+void PriorityReport(const DebtPlan& plan, const PayoffRun& results, const ReportDate& date,
                     ReportSink& sink) {
   if (sink.Stopped()) return;
   ReportRun run = StartReportRun(plan, date, sink);
   PageHeader(run, kTitle);
   SendColumnHeading(run);
-  for (int row = 1; row <= RowsInUse(plan); ++row) {
-    SendLine(run, PriorityRow(plan.Creditors[row], row));
+  for (int place = 0; place < plan.Debts(); ++place) {
+    // More debts than a `.TQL` plan holds go on over further pages, 30 to a page.
+    if (place > 0 && place % kMaxCreditors == 0) {
+      SendFormFeed(run);
+      PageHeader(run, kTitle);
+      SendColumnHeading(run);
+    }
+    SendLine(run, PriorityRow(plan.debts[place], place + 1));
   }
-  const Verdicts verdicts{results.Totals.NormalMonths > kUndeterminedMonths,
-                          DebtsOwedAfterLastMonth(plan, results)};
-  SendProfiles(run, results.Totals, verdicts);
+  const Verdicts verdicts{results.totals.NormalMonths > kUndeterminedMonths,
+                          results.undetermined};
+  SendProfiles(run, results.totals, verdicts);
   EndReportRun(run);
 }

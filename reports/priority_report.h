@@ -2,10 +2,11 @@
 // and the accelerated financial profiles side by side.
 #pragma once
 
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
+#include "plan/payoff_run.h"
 #include "reports/report_date.h"
 #include "reports/report_sink.h"
 
-// The plan's rows are in priority order: its results run sorted them.
-void PriorityReport(const Plan& plan, const Results& results, const ReportDate& date,
+// The plan's debts are in priority order, as the run that computed `run` left them.
+void PriorityReport(const DebtPlan& plan, const PayoffRun& run, const ReportDate& date,
                     ReportSink& sink);

@@ -1,5 +1,7 @@
 #include "reports/report_fields.h"
 
+#include "plan/plan.h"
+#include "platform/code_page_text.h"
 #include "platform/real_text.h"
 #include "reports/report_sink.h"
 
@@ -20,6 +22,10 @@ std::string LeftAligned(std::string_view text, int width) {
   std::string field(text.substr(0, width));
   field.resize(width, ' ');
   return field;
+}
+
+std::string ReportName(std::string_view utf8_name) {
+  return LeftAligned(platform::CodePageBytesOf(utf8_name), kNameLength);
 }
 
 std::string AmountOrDollars(Money value, int width) {

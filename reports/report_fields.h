@@ -12,6 +12,9 @@ std::string Blanks(int count);
 std::string FitReportLine(std::string line);
 // A name left-aligned in its width, blank-padded.
 std::string LeftAligned(std::string_view text, int width);
+// A debt's name as the reports' name column holds it: code page text, cut or padded to the
+// column's 12 characters.
+std::string ReportName(std::string_view utf8_name);
 // An amount with cents, right-aligned; an amount too wide for the field with cents is shown in
 // whole dollars instead, so that it pushes no later field out of its column.
 std::string AmountOrDollars(Money value, int width);

@@ -8,14 +8,16 @@ namespace {
 
 // Padded to 48 characters, so that "Date Prepared:" starts in the same column for every
 // strategy.
-std::string StrategyText(uint8_t strategy) {
+std::string StrategyText(PayoffOrder strategy) {
   switch (strategy) {
-    case kHighestRate:
+    case PayoffOrder::kHighestRate:
       return "Payoff Strategy:  Highest Annual Percentage Rate";
-    case kHighestFinanceCharge:
+    case PayoffOrder::kHighestFinanceCharge:
       return "Payoff Strategy:  Highest Monthly Finance Charge";
-    case kLowestBalance:
+    case PayoffOrder::kLowestBalance:
       return LeftAligned("Payoff Strategy:  Lowest Balance First", 48);
+    case PayoffOrder::kCustom:
+      return LeftAligned("Payoff Strategy:  Custom Order", 48);
     default:
       return LeftAligned("Payoff Strategy:  Quick Elimination", 48);
   }
@@ -29,9 +31,9 @@ std::string TwoDigits(int number) {
 
 }  // namespace
 
-ReportRun StartReportRun(const Plan& plan, const ReportDate& date, ReportSink& sink) {
+ReportRun StartReportRun(const DebtPlan& plan, const ReportDate& date, ReportSink& sink) {
   sink.ReportStarts();
-  return ReportRun{plan, sink, date.prepared, date.first_year - 1};
+  return ReportRun{plan, sink, date.prepared, plan.first_year - 1};
 }
 
 void EndReportRun(const ReportRun& run) {
@@ -48,13 +50,13 @@ void PageHeader(ReportRun& run, const ReportTitle& title) {
   ++run.PageNumber;
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, Blanks(kReportWidth));
-  SendLine(run, StrategyText(run.plan.PayoffStrategy) + Blanks(58) + "Date Prepared:  " +
+  SendLine(run, StrategyText(run.plan.strategy) + Blanks(58) + "Date Prepared:  " +
                     run.ReportDate);
   SendLine(run, Blanks(title.blanks_before) + std::string(title.text) +
                     Blanks(title.blanks_after) + "Page " + TwoDigits(run.PageNumber));
   // A pledge of 10,000 dollars or more widens its field into the trailing blanks.
   SendLine(run, FitReportLine(Blanks(57) + "Pledge Money $" +
-                              MoneyText(run.plan.PledgeMoney, 4, 0) + Blanks(57)));
+                              MoneyText(run.plan.pledge, 4, 0) + Blanks(57)));
   run.LinesLeft = kLinesPerPage;
 }
 

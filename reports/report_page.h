@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
 #include "reports/report_date.h"
 #include "reports/report_sink.h"
 
@@ -20,7 +20,7 @@ constexpr int kLinesPerPage = 50;
 
 // The state of one run of one report; everything restarts with every run.
 struct ReportRun {
-  const Plan& plan;
+  const DebtPlan& plan;  // its debts in priority order
   ReportSink& sink;
   std::string ReportDate;  // " 3/ 7/2027"
   int ReportYear = 0;      // one less than the first year block's label
@@ -29,7 +29,7 @@ struct ReportRun {
 };
 
 // A printed report starts with the printer's setup codes.
-ReportRun StartReportRun(const Plan& plan, const ReportDate& date, ReportSink& sink);
+ReportRun StartReportRun(const DebtPlan& plan, const ReportDate& date, ReportSink& sink);
 // A printed report ends with a form feed and the printer's reset codes (none once aborted:
 // the printer takes nothing while output is stopped).
 void EndReportRun(const ReportRun& run);

@@ -20,21 +20,21 @@ std::vector<const ReportGenerator*> ReportsOf(uint8_t selection) {
   return {};
 }
 
-void FormatIntoStore(const Plan& plan, const Results& results, const ReportDate& date,
+void FormatIntoStore(const DebtPlan& plan, const PayoffRun& run, const ReportDate& date,
                      uint8_t selection) {
   ClearReportStore();
   TheReportState().OutputStopped = false;
   ReportStoreSink store;
   for (const ReportGenerator* report : ReportsOf(selection)) {
-    report->generate(plan, results, date, store);
+    report->generate(plan, run, date, store);
   }
 }
 
-std::vector<std::string> ReportLinesFor(const Plan& plan, const Results& results,
+std::vector<std::string> ReportLinesFor(const DebtPlan& plan, const PayoffRun& run,
                                         const ReportDate& date, uint8_t selection,
                                         bool* complete) {
   const platform::MemoryMark mark = platform::Mark();
-  FormatIntoStore(plan, results, date, selection);
+  FormatIntoStore(plan, run, date, selection);
   const ReportState& state = TheReportState();
   if (complete != nullptr) *complete = !state.OutputStopped;
   std::vector<std::string> lines;

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "plan/plan.h"
+#include "plan/debt_plan.h"
+#include "plan/payoff_run.h"
 #include "reports/report_date.h"
 #include "reports/report_sink.h"
 
@@ -17,7 +18,7 @@ constexpr uint8_t kPriorityReport = 2;
 constexpr uint8_t kAllReports = 3;
 
 struct ReportGenerator {
-  void (*generate)(const Plan& plan, const Results& results, const ReportDate& date,
+  void (*generate)(const DebtPlan& plan, const PayoffRun& run, const ReportDate& date,
                    ReportSink& sink);
   std::string_view sending_text;  // shown while the report goes to the printer
 };
@@ -27,12 +28,12 @@ std::vector<const ReportGenerator*> ReportsOf(uint8_t selection);
 
 // Empties the report store and runs the selected reports' generators into it; OutputStopped
 // tells afterwards whether the store ran out of memory. The caller gives the memory back.
-void FormatIntoStore(const Plan& plan, const Results& results, const ReportDate& date,
+void FormatIntoStore(const DebtPlan& plan, const PayoffRun& run, const ReportDate& date,
                      uint8_t selection);
 
 // Runs the selected reports' generators into the report store and returns the stored lines,
 // releasing the store's memory again. The lines stop early (and `complete` is false) when the
 // store ran out of memory.
-std::vector<std::string> ReportLinesFor(const Plan& plan, const Results& results,
+std::vector<std::string> ReportLinesFor(const DebtPlan& plan, const PayoffRun& run,
                                         const ReportDate& date, uint8_t selection,
                                         bool* complete = nullptr);

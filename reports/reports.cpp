@@ -1,6 +1,8 @@
 #include "reports/reports.h"
 
+#include "engine/accelerated_plan.h"
 #include "plan/status_line.h"
+#include "plan/tql_conversion.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
 #include "reports/printer_channel.h"
@@ -17,8 +19,16 @@ constexpr int kTextColour = 11;  // light cyan on black
 constexpr char kKeyHint[] =
     "<F1> Help    \x18 \x19 \x1A \x1B  <Pgup>  <Pgdn>  <Home>  <End>  <Alt><P> To Print";
 
-ReportDate Today(const Plan& plan) {
-  return ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+// The plan and its results as the reports read them, dated today.
+struct ReportInput {
+  ReportDate date;
+  DebtPlan plan;
+  PayoffRun run;
+};
+
+ReportInput ReportInputOf(const Plan& plan, const Results& results) {
+  const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+  return ReportInput{today, DebtPlanOf(plan, today.first_year), PayoffRunOf(plan, results)};
 }
 
 void ReportMemoryNotice() {
@@ -44,8 +54,7 @@ void OpenSendingBox(tui::SavedWindow& box, const ReportGenerator& report) {
 // out of memory. A job the printer channel reports as failed at its end (a spooler that gave
 // up) is offered once more as a whole. Keys are watched while the job waits for the printer:
 // Esc gives it up. The last box stays up until the printer has finished the job.
-void PrintReports(const Plan& plan, const Results& results, const ReportDate& date,
-                  uint8_t selection) {
+void PrintReports(const ReportInput& input, uint8_t selection) {
   ReportState& state = TheReportState();
   PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
   WatchKeysWhilePrinting(true);
@@ -56,7 +65,7 @@ void PrintReports(const Plan& plan, const Results& results, const ReportDate& da
       if (state.OutputStopped) break;
       if (box.open) tui::CloseWindow(box);
       OpenSendingBox(box, *report);
-      report->generate(plan, results, date, printer);
+      report->generate(input.plan, input.run, input.date, printer);
     }
     const bool aborted = state.OutputStopped;
     const int result = EndPrintJob();
@@ -82,12 +91,15 @@ void ShowReports(const Plan& plan, const Results& results, uint8_t selection) {
   tui::ShowScreen();
 
   const platform::MemoryMark mark = platform::Mark();
-  FormatIntoStore(plan, results, Today(plan), selection);
+  {
+    const ReportInput input = ReportInputOf(plan, results);
+    FormatIntoStore(input.plan, input.run, input.date, selection);
+  }
   if (OutputStopped()) ReportMemoryNotice();
   const bool print = ReportViewer();
   ClearReportStore();
   platform::Release(mark);
 
-  if (print) PrintReports(plan, results, Today(plan), selection);
+  if (print) PrintReports(ReportInputOf(plan, results), selection);
   tui::CloseWindow(window);
 }

@@ -28,7 +28,7 @@ std::string Reading(const std::vector<std::string>& arguments) {
   if (!line.pdf_file.empty()) text += " pdf=" + line.pdf_file;
   if (line.paper) text += *line.paper == platform::PaperSize::kLetter ? " letter" : " a4";
   const PlanOverrides& o = line.overrides;
-  if (o.strategy) text += " strategy=" + std::to_string(*o.strategy);
+  if (o.strategy) text += " strategy=" + std::to_string(static_cast<int>(*o.strategy));
   if (o.liquidation_plan) text += " plan=" + std::to_string(*o.liquidation_plan);
   if (o.start_month) text += " month=" + std::to_string(*o.start_month);
   if (o.pledge) text += " pledge=" + MoneyText(*o.pledge, 0, 2);
@@ -75,10 +75,11 @@ TEST(CommandLineTest, CommandsAndTheirOperands) {
 
 TEST(CommandLineTest, GoalMonthsAndBaselinesOutsideTheirRangesAreRefused) {
   const char* const kMonths =
-      "error: goal takes the months to be debt free in, from 1 to 72, before the plan file";
+      "error: goal takes the months to be debt free in, from 1 to 600, before the plan file";
   ExpectReadings({
       {{"goal", "0", "a.tql"}, kMonths},
-      {{"goal", "73", "a.tql"}, kMonths},
+      {{"goal", "600", "a.tql"}, "goal 600 file=a.tql"},
+      {{"goal", "601", "a.tql"}, kMonths},
       {{"goal", "a.tql", "36"}, kMonths},
       {{"goal", "36"}, "error: missing plan file (try 'thornquillet --help')"},
       {{"goal"}, "error: missing months and plan file (try 'thornquillet --help')"},
@@ -141,13 +142,19 @@ TEST(CommandLineTest, SettingsWithinTheLimitsOfTheSettingsScreens) {
       {{"report", "all", "a", "--pledge", ".25"}, "report 3 file=a pledge=0.25"},
       {{"report", "all", "a", "--pledge", "7."}, "report 3 file=a pledge=7.00"},
       {{"chart", "--plan", "1", "--plan", "2", "a"}, "chart file=a plan=2"},
+      // A plan file's own strategy names; the codes are the plan's (1 the highest rate).
+      {{"compare", "--strategy", "highest-apr", "a"}, "compare file=a strategy=1"},
+      {{"compare", "--strategy", "lowest-balance", "a"}, "compare file=a strategy=3"},
+      {{"compare", "--strategy", "custom", "a"}, "compare file=a strategy=4"},
   });
 }
 
 TEST(CommandLineTest, SettingsOutsideTheLimitsAreRefused) {
   const char* const kStrategy =
-      "error: --strategy takes 1 (Highest Annual Percentage Rate), 2 (Highest Monthly Finance "
-      "Charge), 3 (Quick Elimination) or 4 (Lowest Balance First)";
+      "error: --strategy takes 1 or highest-apr (Highest Annual Percentage Rate), 2 or "
+      "highest-charge (Highest Monthly Finance Charge), 3 or quick-elimination (Quick "
+      "Elimination), 4 or lowest-balance (Lowest Balance First) or custom (the order a plan "
+      "file gives)";
   const char* const kPlan =
       "error: --plan takes 1 (pledge money from the start month) or 2 (one month later)";
   const char* const kMonth = "error: --start-month takes a month from 1 (January) to 12 (December)";

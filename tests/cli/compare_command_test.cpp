@@ -95,7 +95,9 @@ TEST_F(CompareCommandTest, EqualBestRowsAreAllMarkedAndUndeterminedRowsNever) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<bool> best;
-    for (const StrategyOutcome& outcome : CompareStrategies(c.plan)) best.push_back(outcome.best);
+    for (const StrategyOutcome& outcome : CompareStrategies(GeneralPlanOf(c.plan))) {
+      best.push_back(outcome.best);
+    }
     EXPECT_EQ(best, c.best);
   }
 }

@@ -122,12 +122,19 @@ MinimumOnly RunMinimumsOnly(const std::vector<Debt>& debts, bool fixed) {
   return out;
 }
 
-Plan PlanOf(const std::vector<Debt>& debts, double pledge, uint8_t strategy = kHighestRate) {
+Plan TqlPlanOf(const std::vector<Debt>& debts, double pledge,
+               PayoffOrder strategy = PayoffOrder::kHighestRate) {
   Plan plan;
   for (const Debt& d : debts) AddCreditor(plan, {d.name, d.apr, d.balance, d.minimum});
   plan.PledgeMoney = pledge;
-  plan.PayoffStrategy = strategy;
+  plan.PayoffStrategy = static_cast<uint8_t>(strategy);
   return plan;
+}
+
+DebtPlan PlanOf(const std::vector<Debt>& debts, double pledge,
+                PayoffOrder strategy = PayoffOrder::kHighestRate,
+                Baseline baseline = Baseline::kShrinking) {
+  return GeneralPlanOf(TqlPlanOf(debts, pledge, strategy), baseline);
 }
 
 struct PlanCase {
@@ -189,8 +196,8 @@ TEST(PlanAnswersTest, CompareRowsAgreeWithASecondSimulation) {
     for (bool fixed : {false, true}) {
       SCOPED_TRACE(fixed ? "fixed baseline" : "shrinking baseline");
       const StrategyOutcome row =
-          CompareStrategies(PlanOf(c.debts, c.pledge), fixed ? Baseline::kFixed
-                                                             : Baseline::kShrinking)[4];
+          CompareStrategies(PlanOf(c.debts, c.pledge, PayoffOrder::kHighestRate,
+                                   fixed ? Baseline::kFixed : Baseline::kShrinking))[4];
       const MinimumOnly ref = RunMinimumsOnly(c.debts, fixed);
       EXPECT_EQ(row.undetermined, ref.months > 999);
       EXPECT_EQ(row.months, ref.months);
@@ -215,7 +222,7 @@ TEST(PlanAnswersTest, HandFiguresOfTheBoundaryPlans) {
 }
 
 TEST(PlanAnswersTest, GoalPledgeFinishesAndOneCentLessDoesNot) {
-  const auto results = std::make_unique<Results>();
+  PayoffRun run;
   for (const PlanCase& c : kPlans) {
     SCOPED_TRACE(c.what);
     const std::vector<StrategyGoal> goals =
@@ -225,16 +232,16 @@ TEST(PlanAnswersTest, GoalPledgeFinishesAndOneCentLessDoesNot) {
       SCOPED_TRACE(goals[i].strategy);
       const PledgeGoal& goal = goals[i].goal;
       ASSERT_TRUE(goal.reachable);
-      const uint8_t code = kStrategyNames[i].code;
+      const PayoffOrder code = kStrategyNames[i].code;
       const Money less = RoundToCents(goal.pledge - 0.01);
       EXPECT_LE(goal.months, c.goal_months);
       EXPECT_EQ(goal.debt_free_month, goal.months);
-      EXPECT_TRUE(FinishesWithin(PlanOf(c.debts, goal.pledge, code), c.goal_months, *results));
+      EXPECT_TRUE(FinishesWithin(PlanOf(c.debts, goal.pledge, code), c.goal_months, run));
       if (goal.pledge > 0) {
-        EXPECT_FALSE(FinishesWithin(PlanOf(c.debts, less, code), c.goal_months, *results));
+        EXPECT_FALSE(FinishesWithin(PlanOf(c.debts, less, code), c.goal_months, run));
       }
-      if (code != kHighestRate && code != kLowestBalance) continue;
-      const std::vector<Debt> order = Sorted(c.debts, code == kLowestBalance);
+      if (code != PayoffOrder::kHighestRate && code != PayoffOrder::kLowestBalance) continue;
+      const std::vector<Debt> order = Sorted(c.debts, code == PayoffOrder::kLowestBalance);
       const Reference at = RunInOrder(order, goal.pledge, c.goal_months);
       EXPECT_TRUE(at.finished);
       EXPECT_EQ(goal.months, at.months);
@@ -252,8 +259,9 @@ TEST(PlanAnswersTest, PayoffRowsAgreeWithASecondSimulation) {
   for (const PlanCase& c : kPlans) {
     SCOPED_TRACE(c.what);
     for (bool fixed : {false, true}) {
-      const std::vector<CreditorPayoff> rows = PayoffsOf(
-          PlanOf(c.debts, c.pledge, kLowestBalance), fixed ? Baseline::kFixed : Baseline::kShrinking);
+      const std::vector<CreditorPayoff> rows =
+          PayoffsOf(PlanOf(c.debts, c.pledge, PayoffOrder::kLowestBalance,
+                           fixed ? Baseline::kFixed : Baseline::kShrinking));
       const std::vector<Debt> order = Sorted(c.debts, true);
       const Reference ref = RunInOrder(order, c.pledge, 72);
       const MinimumOnly minimums = RunMinimumsOnly(order, fixed);
@@ -272,7 +280,7 @@ TEST(PlanAnswersTest, PayoffRowsAgreeWithASecondSimulation) {
 }
 
 TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {
-  WritePlan("w.tql", PlanOf({{"A", 12, 1000, 100}, {"B", 24, 500, 50}}, 100));
+  WritePlan("w.tql", TqlPlanOf({{"A", 12, 1000, 100}, {"B", 24, 500, 50}}, 100));
   // Both A (1,000 at 1 %) and B (500 at 2 %) paid within 4 months, B first.
   const CommandRun goal = Run({"goal", "--csv", "--strategy", "4", "4", "w.tql"});
   EXPECT_EQ(goal.exit_code, 0);
@@ -299,7 +307,7 @@ TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {
             " 1. B                  4  Apr 2027           22.97                   26\n"
             " 2. A                  7  Jul 2027           43.93                   31\n");
   // A name in the code page's accents takes one column a character, as the plain one does.
-  WritePlan("accent.tql", PlanOf({{"A", 12, 1000, 100}, {"Caf\x82 cr\x8Ame", 24, 500, 50}}, 100));
+  WritePlan("accent.tql", TqlPlanOf({{"A", 12, 1000, 100}, {"Caf\x82 cr\x8Ame", 24, 500, 50}}, 100));
   EXPECT_EQ(Run({"payoff", "accent.tql"}).OutLines()[3],
             " 1. Caf\xC3\xA9 cr\xC3\xA8me         4  Apr 2027           22.97                   26");
   const std::vector<std::string> table = Run({"goal", "4", "w.tql"}).OutLines();
@@ -314,7 +322,7 @@ TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {
   EXPECT_EQ(table[3].substr(53, 13), "4  Apr 2027  ");
   EXPECT_EQ(table[3].size(), table[2].size());
   // Unfinished debts have empty months; out-of-reach goals say so.
-  WritePlan("huge.tql", PlanOf({{"A", 18, 99999.99, 1500}, {"B", 18, 99999.99, 1500}}, 0));
+  WritePlan("huge.tql", TqlPlanOf({{"A", 18, 99999.99, 1500}, {"B", 18, 99999.99, 1500}}, 0));
   EXPECT_EQ(Run({"payoff", "--csv", "huge.tql"}).OutLines()[1], "A,,,,\r");
   const std::vector<std::string> reach = Run({"goal", "1", "huge.tql"}).OutLines();
   EXPECT_EQ(reach[3], "   Highest Annual Percentage Rate out of reach");
@@ -325,7 +333,7 @@ TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {
 // report's normal column and the chart's minimum payments line take the fixed payments.
 TEST_F(CommandTest, TheFixedBaselineReachesTheReportAndTheChart) {
   const std::vector<Debt> loans = {{"Car loan", 6.9, 18500, 365}, {"Student", 5.5, 21000, 230}};
-  WritePlan("loans.tql", PlanOf(loans, 100));
+  WritePlan("loans.tql", TqlPlanOf(loans, 100));
   const MinimumOnly fixed = RunMinimumsOnly(loans, true);
   ASSERT_NE(fixed.months, RunMinimumsOnly(loans, false).months);
 

@@ -56,8 +56,9 @@ class ReportCommandTest : public CommandTest {
     SilentProgress silent;
     ComputeNormalProfile(plan, results->Totals, silent);
     RunAcceleratedPlan(plan, *results, silent);
-    return ReportLinesFor(plan, *results,
-                          ReportDateOf(platform::TheClock().Now(), plan.StartMonth), selection);
+    const ReportDate date = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+    return ReportLinesFor(DebtPlanOf(plan, date.first_year), PayoffRunOf(plan, *results), date,
+                          selection);
   }
 };
 

@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/normal_profile.h"
 #include "plan/money.h"
 #include "plan/plan.h"
+#include "plan/tql_conversion.h"
 
 struct CreditorFigures {
   const char* name;
@@ -31,6 +33,12 @@ inline void AddCreditor(Plan& plan, const CreditorFigures& figures) {
   row.APR = figures.apr;
   row.Balance = figures.balance;
   row.MinimumPayment = figures.minimum;
+}
+
+// The plan as the commands and the general engine take it, every debt paid by `baseline` when
+// paying minimums only. The year is one the tests never read.
+inline DebtPlan GeneralPlanOf(const Plan& plan, Baseline baseline = Baseline::kShrinking) {
+  return WithBaseline(DebtPlanOf(plan, 2027), baseline);
 }
 
 inline Plan MakePlan(std::initializer_list<CreditorFigures> creditors, PlanSettings settings = {}) {

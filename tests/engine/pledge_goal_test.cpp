@@ -37,28 +37,28 @@ TEST(PledgeGoalTest, NoSmallerPledgeFinishesAndEveryLargerOneDoes) {
   std::mt19937 random(20261213);
   std::uniform_int_distribution<int> months(1, 72);
   std::uniform_real_distribution<double> share(0, 1);
-  const auto results = std::make_unique<Results>();
+  PayoffRun run;
   int found = 0;
   for (int trial = 0; trial < 1500; ++trial) {
-    const Plan plan = RandomPlan(random);
+    const DebtPlan plan = GeneralPlanOf(RandomPlan(random));
     const int within = months(random);
-    const PledgeGoal goal = SmallestPledgeFinishingWithin(plan, within, *results);
+    const PledgeGoal goal = SmallestPledgeFinishingWithin(plan, within, run);
     if (!goal.reachable) continue;
     ++found;
     for (int sample = 0; sample < 6; ++sample) {
-      Plan trial_plan = plan;
+      DebtPlan trial_plan = plan;
       // Half of them within a dollar of the goal, where a reversal would hide.
       const double span = sample % 2 == 0 ? 1.0 : 2000.0;
       const double below = goal.pledge - span * share(random);
       const double above = goal.pledge + span * share(random);
-      trial_plan.PledgeMoney = RoundToCents(below);
-      if (trial_plan.PledgeMoney >= 0 && trial_plan.PledgeMoney < goal.pledge) {
-        EXPECT_FALSE(FinishesWithin(trial_plan, within, *results))
-            << "trial " << trial << ": " << trial_plan.PledgeMoney << " < " << goal.pledge;
+      trial_plan.pledge = RoundToCents(below);
+      if (trial_plan.pledge >= 0 && trial_plan.pledge < goal.pledge) {
+        EXPECT_FALSE(FinishesWithin(trial_plan, within, run))
+            << "trial " << trial << ": " << trial_plan.pledge << " < " << goal.pledge;
       }
-      trial_plan.PledgeMoney = std::min(RoundToCents(above), kMaxAmount);
-      EXPECT_TRUE(FinishesWithin(trial_plan, within, *results))
-          << "trial " << trial << ": " << trial_plan.PledgeMoney << " > " << goal.pledge;
+      trial_plan.pledge = std::min(RoundToCents(above), kMaxAmount);
+      EXPECT_TRUE(FinishesWithin(trial_plan, within, run))
+          << "trial " << trial << ": " << trial_plan.pledge << " > " << goal.pledge;
     }
   }
   EXPECT_GT(found, 500);  // the plans must put the search to work

@@ -34,9 +34,9 @@ TEST_F(PrinterStreamTest, IsWhatThePrinterGetsForTheSameReports) {
     const std::size_t before = machine.PrinterBytes().size();
     for (const auto report : {PaymentScheduleReport, BalanceReport, PriorityReport}) {
       PrinterSink printer(settings, PrinterErrorPrompt);
-      report(plan, results, Today(), printer);
+      report(General(), Run(), Today(), printer);
     }
-    EXPECT_EQ(PrinterStreamOf(plan, results, Today(), kAllReports, settings),
+    EXPECT_EQ(PrinterStreamOf(General(), Run(), Today(), kAllReports, settings),
               Printed().substr(before))
         << settings.PrinterSetupCodes.Length();
   }
@@ -44,9 +44,9 @@ TEST_F(PrinterStreamTest, IsWhatThePrinterGetsForTheSameReports) {
 
 TEST_F(PrinterStreamTest, AStoreThatRanOutOfMemoryDoesNotStopIt) {
   const std::string whole =
-      PrinterStreamOf(plan, results, Today(), kPriorityReport, DefaultPrinterSettings());
+      PrinterStreamOf(General(), Run(), Today(), kPriorityReport, DefaultPrinterSettings());
   TheReportState().OutputStopped = true;
-  EXPECT_EQ(PrinterStreamOf(plan, results, Today(), kPriorityReport, DefaultPrinterSettings()),
+  EXPECT_EQ(PrinterStreamOf(General(), Run(), Today(), kPriorityReport, DefaultPrinterSettings()),
             whole);
   EXPECT_GT(whole.size(), 20u * 134);
 }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/accelerated_plan.h"
 #include "plan/plan.h"
+#include "plan/tql_conversion.h"
 #include "platform/headless_backend.h"
 #include "reports/printer_error_prompt.h"
 #include "reports/printer_settings.h"
@@ -97,14 +99,17 @@ class ReportTest : public HeadlessTestOf<PrinterMachine> {
 
   // Dated by the machine's clock, as the report viewer dates them.
   ReportDate Today() const { return ReportDateOf(platform::TheClock().Now(), plan.StartMonth); }
+  // The plan and results in the form the reports read, as the report viewer hands them over.
+  DebtPlan General() const { return DebtPlanOf(plan, Today().first_year); }
+  PayoffRun Run() const { return PayoffRunOf(plan, results); }
   // The lines the report store holds for the selection.
   std::vector<std::string> Lines(uint8_t selection, bool* complete = nullptr) const {
-    return ReportLinesFor(plan, results, Today(), selection, complete);
+    return ReportLinesFor(General(), Run(), Today(), selection, complete);
   }
   // One report sent to the printer as Alt-P sends it, printer errors asked about in the box.
   void Print(decltype(ReportGenerator::generate) report) {
     PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
-    report(plan, results, Today(), printer);
+    report(General(), Run(), Today(), printer);
   }
 
   std::string Printed() const {

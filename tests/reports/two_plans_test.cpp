@@ -40,9 +40,9 @@ class TwoPlansTest : public report_test::ReportTest {
   }
 
   std::vector<std::string> SecondLines() const {
-    return ReportLinesFor(second_plan, *second_results,
-                          ReportDateOf(platform::TheClock().Now(), second_plan.StartMonth),
-                          kAllReports);
+    const ReportDate date = ReportDateOf(platform::TheClock().Now(), second_plan.StartMonth);
+    return ReportLinesFor(DebtPlanOf(second_plan, date.first_year),
+                          PayoffRunOf(second_plan, *second_results), date, kAllReports);
   }
   // What the printer gets from all three reports of the plans in `order` (1 the first plan, 2
   // the second), one print request.
@@ -54,7 +54,8 @@ class TwoPlansTest : public report_test::ReportTest {
       const Results& figures = which == 1 ? results : *second_results;
       const ReportDate date = ReportDateOf(platform::TheClock().Now(), printed.StartMonth);
       for (const ReportGenerator* report : ReportsOf(kAllReports)) {
-        report->generate(printed, figures, date, printer);
+        report->generate(DebtPlanOf(printed, date.first_year), PayoffRunOf(printed, figures), date,
+                         printer);
       }
     }
     return Printed().substr(from);
