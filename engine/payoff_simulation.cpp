@@ -71,13 +71,14 @@ class Simulation {
  public:
   Simulation(const DebtPlan& plan, PayoffRun& run)
       : plan_(plan), run_(run), debts_(plan.Debts()), rows_(debts_), paying_order_(debts_) {
-    // Places in priority order; under the highest rate re-ranked month by month when a
-    // promotion ends, from the order by balance, so ties fall as in the first month.
+    // Places in priority order; under the highest rate re-ranked when a promotion ends, from
+    // the order by balance, so ties fall as in the first month.
     if (plan.strategy == PayoffOrder::kHighestRate && HasPromotion(plan)) {
       by_balance_.resize(debts_);
       for (int place = 0; place < debts_; ++place) by_balance_[place] = place;
       StableSortDescending(by_balance_.data(), debts_,
                            [&](int place) { return plan.debts[place].balance; });
+      rate_order_ = by_balance_;
     }
   }
 
@@ -130,9 +131,19 @@ class Simulation {
       StableSortDescending(paying_order_.data(), debts_,
                            [&](int place) { return rows_[place].charge; });
     } else if (!by_balance_.empty()) {
-      paying_order_ = by_balance_;
-      RankByRateInMonth(plan_, month, paying_order_);
+      if (RatesChangeIn(month)) {
+        rate_order_ = by_balance_;
+        RankByRateInMonth(plan_, month, rate_order_);
+      }
+      paying_order_ = rate_order_;
     }
+  }
+
+  // The first month, and a month after a promotion ended, rank the rates afresh.
+  bool RatesChangeIn(int month) const {
+    if (month == plan_.start_month) return true;
+    return std::any_of(plan_.debts.begin(), plan_.debts.end(),
+                       [month](const Debt& debt) { return debt.promo_until == month - 1; });
   }
 
   const DebtPlan& plan_;
@@ -141,6 +152,7 @@ class Simulation {
   std::vector<MonthRow> rows_;
   std::vector<int> paying_order_;
   std::vector<int> by_balance_;
+  std::vector<int> rate_order_;  // the highest rate's order of the current month
 };
 
 // Money paid counts every payment from the first month on; the months required are the
