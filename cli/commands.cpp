@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/command_plan.h"
 #include "cli/comparison_output.h"
+#include "cli/convert_command.h"
 #include "cli/creditor_payoffs.h"
 #include "cli/output_text.h"
 #include "cli/payoff_picture.h"
@@ -125,6 +126,9 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
   if (line.command == Command::kVersion) {
     out << kVersionText;
     return kExitDone;
+  }
+  if (line.command == Command::kConvert) {
+    return ConvertPlanFile(line.plan_file, line.converted_file, err) ? kExitDone : kExitFailed;
   }
   Plan plan;
   if (!LoadCommandPlan(line.plan_file, line.overrides, plan, error)) {

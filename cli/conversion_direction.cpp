@@ -1,0 +1,24 @@
+#include "cli/conversion_direction.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+// A name that is more than its ending.
+bool EndsWith(const std::string& name, std::string_view ending) {
+  if (name.size() <= ending.size()) return false;
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    const char c = name[name.size() - ending.size() + i];
+    if (std::tolower(static_cast<unsigned char>(c)) != ending[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Conversion ConversionOf(const std::string& in, const std::string& out) {
+  if (EndsWith(in, ".tql") && EndsWith(out, ".toml")) return Conversion::kTqlToToml;
+  if (EndsWith(in, ".toml") && EndsWith(out, ".tql")) return Conversion::kTomlToTql;
+  return Conversion::kNone;
+}
