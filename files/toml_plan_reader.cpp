@@ -1,10 +1,17 @@
 // Reading a .toml plan file: TOML itself is toml++'s business; this file checks every key
 // against the plan file's rules and points a refusal at the line and column it is about.
+// toml++ is compiled into this file alone (its header-only form), with the standard library's
+// own number reading for floats: the shared library of the distribution reads them through a
+// string stream, which made reading a 100-debt file several times slower.
+#define TOML_HEADER_ONLY 1
+#define TOML_FLOAT_CHARCONV 1
+#define TOML_ENABLE_FORMATTERS 0
 #include <toml++/toml.h>
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "files/nearest_word.h"
@@ -114,18 +121,19 @@ bool HasControlCharacter(std::string_view text) {
   return false;
 }
 
-// A name as two names are compared: blanks around it dropped, letters of the Latin alphabets
-// of the code page (A-Z, À-Þ) in lower case.
+// A name as two names are compared: blanks around it dropped, the letters of the Latin
+// alphabets of the code page (A-Z, and À-Þ, two bytes in UTF-8) in lower case.
 std::string ComparedName(std::string_view name) {
   const std::size_t first = name.find_first_not_of(' ');
-  name = name.substr(first, name.find_last_not_of(' ') - first + 1);
-  std::string folded;
-  while (!name.empty()) {
-    platform::Utf8Character character = platform::DecodeUtf8(name);
-    char32_t c = character.code_point;
-    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
-    folded += std::to_string(static_cast<uint32_t>(c)) + ",";
-    name.remove_prefix(std::max<std::size_t>(character.length, 1));
+  std::string folded(name.substr(first, name.find_last_not_of(' ') - first + 1));
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(folded[i]);
+    const auto next = i + 1 < folded.size() ? static_cast<unsigned char>(folded[i + 1]) : 0;
+    if (byte >= 'A' && byte <= 'Z') {
+      folded[i] = static_cast<char>(byte + 0x20);
+    } else if (byte == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
+      folded[++i] = static_cast<char>(next + 0x20);
+    }
   }
   return folded;
 }
@@ -151,7 +159,7 @@ class PlanReader {
   bool ReadSettings(const toml::table& root, DebtPlan& plan);
   bool ReadDebts(const toml::table& root, DebtPlan& plan);
   bool ReadDebt(const toml::table& table, int number, const DebtPlan& plan, Debt& debt);
-  bool ReadName(const toml::table& table, int number, const DebtPlan& plan, Debt& debt);
+  bool ReadName(const toml::table& table, int number, Debt& debt);
   bool ReadPromotion(const toml::table& table, const std::string& what, const DebtPlan& plan,
                      Debt& debt);
   bool CheckOrders(const std::vector<const toml::table*>& tables, const DebtPlan& plan);
@@ -169,6 +177,7 @@ class PlanReader {
 
   const SourceLines& lines_;
   Refusal refusal_;
+  std::unordered_map<std::string, int> compared_names_;  // the number of the debt of each name
 };
 
 const toml::node* PlanReader::Required(const toml::table& table, Place place, const char* key,
@@ -303,8 +312,7 @@ bool PlanReader::ReadSettings(const toml::table& root, DebtPlan& plan) {
   return true;
 }
 
-bool PlanReader::ReadName(const toml::table& table, int number, const DebtPlan& plan,
-                          Debt& debt) {
+bool PlanReader::ReadName(const toml::table& table, int number, Debt& debt) {
   const std::string what = "debt " + std::to_string(number);
   const toml::node* node = Required(table, PlaceOf(table.source()), "name", what + " has no name");
   if (node == nullptr || !ReadText(*node, what + ": name", debt.name)) return false;
@@ -317,13 +325,11 @@ bool PlanReader::ReadName(const toml::table& table, int number, const DebtPlan& 
   if (HasControlCharacter(debt.name)) {
     return Refuse(*node, what + ": name must not hold control characters");
   }
-  const std::string compared = ComparedName(debt.name);
-  for (std::size_t earlier = 0; earlier < plan.debts.size(); ++earlier) {
-    if (ComparedName(plan.debts[earlier].name) == compared) {
-      return Refuse(*node, what + ": name " + Quoted(debt.name) + " is used by debt " +
-                               std::to_string(earlier + 1) +
-                               " too (names are compared without regard to case)");
-    }
+  const auto [earlier, added] = compared_names_.emplace(ComparedName(debt.name), number);
+  if (!added) {
+    return Refuse(*node, what + ": name " + Quoted(debt.name) + " is used by debt " +
+                             std::to_string(earlier->second) +
+                             " too (names are compared without regard to case)");
   }
   return true;
 }
@@ -355,7 +361,7 @@ bool PlanReader::ReadDebt(const toml::table& table, int number, const DebtPlan& 
                           Debt& debt) {
   if (!KnownKeysOnly(table, {"name", "balance", "apr", "payment", "minimum", "promo_apr",
                              "promo_until", "order"}) ||
-      !ReadName(table, number, plan, debt)) {
+      !ReadName(table, number, debt)) {
     return false;
   }
   const std::string what = "debt " + Quoted(debt.name) + ": ";
