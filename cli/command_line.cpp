@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "cli/plan_file_names.h"
 #include "cli/strategy_names.h"
 #include "plan/plan.h"
 #include "reports/reports.h"
@@ -180,10 +181,35 @@ const OptionSpec* FindOption(std::string_view name) {
   return nullptr;
 }
 
+// `convert IN OUT`: which way is told by the names' endings.
+bool SetConvertOperands(const std::vector<std::string>& words, CommandLine& line,
+                        std::string& error) {
+  line.command = Command::kConvert;
+  if (words.size() < 3) {
+    error = std::string(words.size() == 1 ? "missing the file to convert and the file to write"
+                                          : "missing the file to write") +
+            kHelpHint;
+    return false;
+  }
+  if (words.size() > 3) {
+    error = "unexpected argument '" + words[3] + "'" + kHelpHint;
+    return false;
+  }
+  if (ConversionOf(words[1], words[2]) == Conversion::kNone) {
+    error = "convert turns a .TQL plan into a .toml plan or a .toml plan into a .TQL: the "
+            "names must end in .tql and .toml, or .toml and .tql";
+    return false;
+  }
+  line.plan_file = words[1];
+  line.converted_file = words[2];
+  return true;
+}
+
 // The command, its kind of report and its plan file, from the words that are no options.
 bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::string& error) {
   if (words.empty()) {
-    error = "missing command: report, compare, chart, goal or payoff" + std::string(kHelpHint);
+    error = "missing command: report, compare, chart, goal, payoff or convert" +
+            std::string(kHelpHint);
     return false;
   }
   const std::string& command = words[0];
@@ -200,6 +226,8 @@ bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::
     expected = 3;
   } else if (command == "payoff") {
     line.command = Command::kPayoff;
+  } else if (command == "convert") {
+    return SetConvertOperands(words, line, error);
   } else {
     error = "unknown command '" + command + "'" + kHelpHint;
     return false;
@@ -238,6 +266,15 @@ bool SetOperands(const std::vector<std::string>& words, CommandLine& line, std::
 
 // Options that the command has no use for are mistakes, not silently ignored.
 bool CheckOptionsFit(const CommandLine& line, std::string& error) {
+  const PlanOverrides& overrides = line.overrides;
+  const bool any_option = overrides.strategy || overrides.liquidation_plan ||
+                          overrides.start_month || overrides.pledge || line.csv ||
+                          !line.svg_file.empty() || line.printer || !line.pdf_file.empty() ||
+                          line.paper || line.baseline_named;
+  if (any_option && line.command == Command::kConvert) {
+    error = "convert takes no options: it writes the plan as the file holds it";
+    return false;
+  }
   if (!line.svg_file.empty() && line.command != Command::kChart) {
     error = "--svg works with the chart command only";
     return false;

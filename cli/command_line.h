@@ -12,7 +12,9 @@
 #include "plan/money.h"
 #include "platform/locale_paper.h"
 
-enum class Command : uint8_t { kHelp, kVersion, kReport, kCompare, kChart, kGoal, kPayoff };
+enum class Command : uint8_t {
+  kHelp, kVersion, kReport, kCompare, kChart, kGoal, kPayoff, kConvert
+};
 
 // Settings typed on the command line in place of the plan file's, already within the limits of
 // the planner's settings screens.
@@ -27,6 +29,7 @@ struct CommandLine {
   Command command = Command::kHelp;
   uint8_t report = 0;  // the report selection of `report`, as the results screen hands it over
   std::string plan_file;
+  std::string converted_file;  // `convert`: the file to write (plan_file is the one read)
   bool csv = false;
   std::string svg_file;  // `chart --svg`: where the picture goes
   bool printer = false;  // `report --printer`: the printer's own bytes on standard output

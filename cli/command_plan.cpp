@@ -1,8 +1,8 @@
 #include "cli/command_plan.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string_view>
+
+#include "cli/plan_file_names.h"
 
 #include "cli/strategy_names.h"
 #include "engine/normal_profile.h"
@@ -15,6 +15,9 @@
 #include "reports/report_date.h"
 
 namespace {
+
+constexpr const char* kNoCustomOrder =
+    ": --strategy custom needs a plan file that gives every debt its order";
 
 void ApplyOverrides(const PlanOverrides& overrides, Plan& plan) {
   if (overrides.strategy) plan.PayoffStrategy = static_cast<uint8_t>(*overrides.strategy);
@@ -55,33 +58,23 @@ bool LoadTqlPlan(const std::string& file_name, const PlanOverrides& overrides, D
       break;
     case LoadResult::kNotOpened:
     case LoadResult::kReadFailed:
-      error = platform::FileProblemText(file_name, reason);
+      error = platform::ShownName(platform::FileProblemText(file_name, reason));
       return false;
     case LoadResult::kNotPlanFile:
-      error = file_name + ": not a valid TQL data file";
+      error = platform::ShownName(file_name + ": not a valid TQL data file");
       return false;
   }
   if (plan.CreditorCount == 0) {
-    error = file_name + ": the plan has no creditors";
+    error = platform::ShownName(file_name + ": the plan has no creditors");
     return false;
   }
   if (overrides.strategy == PayoffOrder::kCustom) {
-    error = file_name + ": --strategy custom needs a plan file that gives every debt its order";
+    error = platform::ShownName(file_name + kNoCustomOrder);
     return false;
   }
   ApplyOverrides(overrides, plan);
   debts = DebtPlanOf(plan, FirstReportYear(platform::TheClock().Now(), plan.StartMonth));
   return true;
-}
-
-// A plan file of our own is told by its name, as an editor tells it.
-bool IsTomlPlanName(const std::string& file_name) {
-  constexpr std::string_view kEnding = ".toml";
-  if (file_name.size() <= kEnding.size()) return false;
-  const std::string ending = file_name.substr(file_name.size() - kEnding.size());
-  return std::equal(ending.begin(), ending.end(), kEnding.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
 }
 
 }  // namespace
@@ -92,7 +85,7 @@ bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& override
   if (!LoadTomlPlanFile(file_name, plan, error)) return false;
   ApplyOverrides(overrides, plan);
   if (plan.strategy == PayoffOrder::kCustom && !GivesCustomOrder(plan)) {
-    error = file_name + ": --strategy custom needs a plan file that gives every debt its order";
+    error = platform::ShownName(file_name + kNoCustomOrder);
     return false;
   }
   return true;

@@ -9,9 +9,10 @@
 #include "plan/debt_plan.h"
 #include "plan/payoff_run.h"
 
-// False with the one line to show when the file cannot be used: missing, unreadable, not a
-// plan file, or a plan without creditors (which the results screen refuses too). A `.TQL`
-// plan's first year is the one the reports of today give it.
+// False with the message to show when the file cannot be used: missing, unreadable, not a plan
+// file, or a plan without creditors (which the results screen refuses too); control characters
+// of the file's name are escaped already, and a `.toml` file's message quotes the line at fault
+// on a second line. A `.TQL` plan's first year is the one the reports of today give it.
 bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& overrides,
                      DebtPlan& plan, std::string& error);
 

@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/command_plan.h"
 #include "cli/comparison_output.h"
+#include "cli/convert_command.h"
 #include "cli/creditor_payoffs.h"
 #include "cli/output_text.h"
 #include "cli/payoff_picture.h"
@@ -125,9 +126,12 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out, std
     out << kVersionText;
     return kExitDone;
   }
+  if (line.command == Command::kConvert) {
+    return ConvertPlanFile(line.plan_file, line.converted_file, err) ? kExitDone : kExitFailed;
+  }
   DebtPlan plan;
   if (!LoadCommandPlan(line.plan_file, line.overrides, plan, error)) {
-    err << kProgramName << platform::ShownName(error) << '\n';
+    err << kProgramName << error << '\n';
     return kExitFailed;
   }
   // --baseline puts one rule in place of every debt's own.

@@ -1,5 +1,5 @@
 # Installing like any Unix program: the programs in bin/, their manual pages in share/man/man1/
-# (built from the scdoc sources in man/), the user's guide (as README.md), the change log and
+# and the plan file's in share/man/man5/ (built from the scdoc sources in man/), the user's guide (as README.md), the change log and
 # the copyright in share/doc/thornquillet/; an uninstall that removes exactly that
 # (cmake/Uninstall.cmake); and a Debian package of the same files (`make package`). The
 # developers' README stays in the source tree: a user has no use for the build's insides.
@@ -7,10 +7,13 @@ include(GNUInstallDirs)
 
 set(installed_programs thornquillet thornquillet-intro thornquillet-printer-config)
 set(THORNQUILLET_INSTALL_FOLDERS ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1
-    ${CMAKE_INSTALL_DOCDIR})
+    ${CMAKE_INSTALL_MANDIR}/man5 ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages, compressed as Debian wants them; man reads them so from any prefix.
-set(manual_page_names thornquillet.1 thornquillet-intro.1 thornquillet-printer-config.1)
+# Each page's section is the last part of its name: the programs' pages are in section 1, the
+# plan file's in section 5.
+set(manual_page_names thornquillet.1 thornquillet-intro.1 thornquillet-printer-config.1
+    thornquillet-plan.5)
 find_program(SCDOC_PROGRAM scdoc)
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(manual_pages "")
@@ -30,6 +33,10 @@ if(SCDOC_PROGRAM)
       VERBATIM)
     list(APPEND manual_pages ${page}.gz)
   endforeach()
+  set(section_1_pages ${manual_pages})
+  list(FILTER section_1_pages INCLUDE REGEX "\\.1\\.gz$")
+  set(section_5_pages ${manual_pages})
+  list(FILTER section_5_pages INCLUDE REGEX "\\.5\\.gz$")
   add_custom_target(manual_pages ALL DEPENDS ${manual_pages})
 else()
   message(WARNING "scdoc not found: the manual pages are neither built nor installed")
@@ -55,7 +62,8 @@ install(CODE "set(THORNQUILLET_BUILD_DIR \"${CMAKE_BINARY_DIR}\")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallBegin.cmake)
 install(TARGETS ${installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(manual_pages)
-  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${section_1_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${section_5_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/doc/user-guide.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME README.md)

@@ -23,6 +23,7 @@ checks=(
   "scdoc:/usr/bin/scdoc"
   "mandoc:/usr/bin/mandoc"
   "groff-base:/usr/bin/groff"
+  "libtomlplusplus-dev:/usr/include/toml++/toml.h"
 )
 
 missing=()

@@ -16,12 +16,13 @@ std::string Reading(const std::vector<std::string>& arguments) {
   std::string error;
   if (!ParseCommandLine(arguments, line, error)) return "error: " + error;
   const char* const kCommands[] = {"help",  "version", "report", "compare",
-                                   "chart", "goal",    "payoff"};
+                                   "chart", "goal",    "payoff", "convert"};
   std::string text = kCommands[static_cast<int>(line.command)];
   if (line.command == Command::kReport) text += " " + std::to_string(line.report);
   if (line.command == Command::kGoal) text += " " + std::to_string(line.goal_months);
   if (line.baseline == Baseline::kFixed) text += " fixed";
   if (!line.plan_file.empty()) text += " file=" + line.plan_file;
+  if (!line.converted_file.empty()) text += " to=" + line.converted_file;
   if (line.csv) text += " csv";
   if (!line.svg_file.empty()) text += " svg=" + line.svg_file;
   if (line.printer) text += " printer";
@@ -70,6 +71,32 @@ TEST(CommandLineTest, CommandsAndTheirOperands) {
       {{"compare", "--baseline=fixed", "a.tql"}, "compare fixed file=a.tql"},
       {{"report", "all", "--baseline", "shrinking", "a.tql"}, "report 3 file=a.tql"},
       {{"chart", "--baseline", "fixed", "--svg", "o.svg", "a.tql"}, "chart fixed file=a.tql svg=o.svg"},
+  });
+}
+
+// The names' endings, in any letter case, say which way a plan is converted.
+TEST(CommandLineTest, ConvertTakesATqlAndATomlNameInEitherOrderAndNoOption) {
+  const char* const kEndings =
+      "error: convert turns a .TQL plan into a .toml plan or a .toml plan into a .TQL: the names "
+      "must end in .tql and .toml, or .toml and .tql";
+  ExpectReadings({
+      {{"convert", "BUDGET.TQL", "budget.toml"}, "convert file=BUDGET.TQL to=budget.toml"},
+      {{"convert", "dir/a.tql", "b.TOML"}, "convert file=dir/a.tql to=b.TOML"},
+      {{"convert", "plan.toml", "PLAN.TQL"}, "convert file=plan.toml to=PLAN.TQL"},
+      {{"convert", "a.tql", "b.tql"}, kEndings},
+      {{"convert", "a.toml", "b.toml"}, kEndings},
+      {{"convert", "a.txt", "b.toml"}, kEndings},
+      {{"convert", "a.tql", ".toml"}, kEndings},
+      {{"convert", "a.tql.bak", "b.toml"}, kEndings},
+      {{"convert"}, "error: missing the file to convert and the file to write (try 'thornquillet "
+                    "--help')"},
+      {{"convert", "a.tql"}, "error: missing the file to write (try 'thornquillet --help')"},
+      {{"convert", "a.tql", "b.toml", "c"}, "error: unexpected argument 'c' (try 'thornquillet "
+                                            "--help')"},
+      {{"convert", "--strategy", "2", "a.tql", "b.toml"},
+       "error: convert takes no options: it writes the plan as the file holds it"},
+      {{"convert", "--csv", "a.tql", "b.toml"},
+       "error: convert takes no options: it writes the plan as the file holds it"},
   });
 }
 
@@ -186,7 +213,8 @@ TEST(CommandLineTest, MistakesOnTheLineSayWhatIsWrong) {
       {{"compare", "-x", "a"}, "error: unknown option '-x' (try 'thornquillet --help')"},
       {{"compare", "--csv=yes", "a"}, "error: --csv takes no value"},
       {{"compare", "a", "--pledge"}, "error: --pledge needs a value (try 'thornquillet --help')"},
-      {{"--csv"}, "error: missing command: report, compare, chart, goal or payoff (try 'thornquillet --help')"},
+      {{"--csv"}, "error: missing command: report, compare, chart, goal, payoff or convert (try "
+                  "'thornquillet --help')"},
       {{"compare"}, "error: missing plan file (try 'thornquillet --help')"},
       {{"report"}, "error: missing report kind and plan file (try 'thornquillet --help')"},
       {{"report", "all"}, "error: missing plan file (try 'thornquillet --help')"},

@@ -70,7 +70,9 @@ usr/local/share/man
 usr/local/share/man/man1
 usr/local/share/man/man1/thornquillet-intro.1.gz
 usr/local/share/man/man1/thornquillet-printer-config.1.gz
-usr/local/share/man/man1/thornquillet.1.gz"
+usr/local/share/man/man1/thornquillet.1.gz
+usr/local/share/man/man5
+usr/local/share/man/man5/thornquillet-plan.5.gz"
 
 case $case_name in
 round_trip)
@@ -92,7 +94,7 @@ round_trip)
   help=$("$bin/$program" --help </dev/null) || fail "$program --help exited with $?"
   [[ $help == "usage: $program show"* ]] || fail "$program --help printed: $help"
 
-  for page in "$DESTDIR$prefix"/share/man/man1/*.gz; do
+  for page in "$DESTDIR$prefix"/share/man/man[15]/*.gz; do
     # The two formatters man may use: neither may have anything to say about a page.
     lint=$(mandoc -T lint -W warning "$page" 2>&1) || fail "mandoc on $page: $lint"
     [ -z "$lint" ] || fail "mandoc on $page: $lint"
@@ -152,7 +154,7 @@ relative_destdir)
 
 tidy_keeps_layout)
   # Dropping scdoc's empty paragraphs must not change a line of what the reader sees.
-  for tidied in "$build"/man/*.1*; do
+  for tidied in "$build"/man/*.[15]*; do
     case $tidied in *.gz | *.scdoc) continue ;; esac
     expect_same "$tidied as laid out" "$(groff -man -T utf8 "$tidied.scdoc" 2>&1)" \
       "$(groff -man -T utf8 "$tidied" 2>&1)"

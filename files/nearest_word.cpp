@@ -1,0 +1,37 @@
+#include "files/nearest_word.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Levenshtein distance, one row of the table at a time.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+std::string_view NearestWord(std::string_view typed, std::initializer_list<const char*> known) {
+  std::string_view nearest;
+  std::size_t best = 0;
+  for (const char* word : known) {
+    const std::size_t distance = EditDistance(typed, word);
+    if (nearest.empty() || distance < best) {
+      nearest = word;
+      best = distance;
+    }
+  }
+  return nearest;
+}
