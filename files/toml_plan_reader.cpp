@@ -280,6 +280,7 @@ bool PlanReader::ReadSettings(const toml::table& root, DebtPlan& plan) {
   plan.first_year = (month - 1) / 12;
   plan.start_month = (month - 1) % 12 + 1;
 
+  plan.largest_pledge = kMaxPledge;
   if (const toml::node* pledge = root.get("pledge");
       pledge != nullptr &&
       !ReadAmount(*pledge, "pledge", 0, kMaxPledge, "from 0 to 999,999.99", plan.pledge)) {
