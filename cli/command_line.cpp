@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "cli/strategy_names.h"
+#include "answers/strategy_names.h"
 #include "engine/pledge_goal.h"
 #include "plan/plan.h"
 #include "reports/reports.h"

@@ -1,7 +1,5 @@
 #include "cli/command_plan.h"
 
-#include "engine/accelerated_plan.h"
-#include "engine/normal_profile.h"
 #include "files/plan_file.h"
 #include "platform/file_problem.h"
 #include "platform/platform.h"
@@ -48,11 +46,5 @@ bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& override
   }
   ApplyOverrides(overrides, plan);
   return true;
-}
-
-void ComputeResults(Plan& plan, Results& results, Baseline baseline) {
-  SilentProgress silent;
-  ComputeNormalProfile(plan, results.Totals, silent, baseline);
-  RunAcceleratedPlan(plan, results, silent);
 }
 

@@ -3,17 +3,18 @@
 #include <iostream>
 #include <memory>
 
+#include "answers/comparison_output.h"
+#include "answers/creditor_payoffs.h"
+#include "answers/output_text.h"
+#include "answers/plan_results.h"
+#include "answers/strategy_comparison.h"
 #include "cli/chart_csv.h"
 #include "cli/command_line.h"
 #include "cli/command_plan.h"
-#include "cli/comparison_output.h"
-#include "cli/creditor_payoffs.h"
-#include "cli/output_text.h"
 #include "cli/payoff_picture.h"
-#include "cli/printed_report.h"
 #include "cli/pledge_goals.h"
+#include "cli/printed_report.h"
 #include "cli/schedule_csv.h"
-#include "cli/strategy_comparison.h"
 #include "cli/svg_chart.h"
 #include "cli/terminal_chart.h"
 #include "cli/usage.h"
@@ -29,7 +30,7 @@ namespace {
 const char* const kProgramName = "thornquillet: ";
 
 PlanCalendar CalendarOf(const Plan& plan) {
-  return PlanCalendar{FirstReportYear(platform::TheClock().Now(), plan.StartMonth)};
+  return TodaysCalendar(plan.StartMonth);
 }
 
 // The report store's lines for the plan, dated today as the report viewer dates them.

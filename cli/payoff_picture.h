@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/plan_calendar.h"
+#include "answers/plan_calendar.h"
 #include "engine/minimum_payment_rule.h"
 #include "plan/plan.h"
 

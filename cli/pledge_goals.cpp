@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "cli/csv.h"
-#include "cli/output_text.h"
-#include "cli/strategy_names.h"
+#include "answers/csv.h"
+#include "answers/output_text.h"
+#include "answers/strategy_names.h"
 #include "engine/accelerated_plan.h"
 #include "platform/real_text.h"
 #include "reports/report_fields.h"

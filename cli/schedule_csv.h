@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/plan_calendar.h"
+#include "answers/plan_calendar.h"
 #include "plan/plan.h"
 
 // The last month index with a payment: the month the last debt is paid off, or month 72.

@@ -1,11 +1,11 @@
-#include "cli/creditor_payoffs.h"
+#include "answers/creditor_payoffs.h"
 
 #include <memory>
 
-#include "cli/command_plan.h"
-#include "cli/csv.h"
-#include "cli/output_text.h"
-#include "cli/strategy_names.h"
+#include "answers/csv.h"
+#include "answers/output_text.h"
+#include "answers/plan_results.h"
+#include "answers/strategy_names.h"
 #include "engine/accelerated_plan.h"
 #include "engine/minimum_only_series.h"
 #include "engine/normal_profile.h"
@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const kHeading =
-    "    Creditor      Months  Paid off   Interest paid  Minimum-only months\n";
 constexpr int kNameWidth = 12;
 constexpr int kMonthsWidth = 8;
 constexpr int kPaidOffWidth = 9;
@@ -24,6 +22,11 @@ constexpr int kMinimumMonthsWidth = 21;
 bool MinimumOnlyKnown(const CreditorPayoff& payoff) {
   return payoff.minimum_only_months <= kUndeterminedMonths;
 }
+
+}  // namespace
+
+const char* const kPayoffHeading =
+    "    Creditor      Months  Paid off   Interest paid  Minimum-only months\n";
 
 std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCalendar& calendar,
                       int month_limit) {
@@ -42,8 +45,6 @@ std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCale
                                   : "> " + std::to_string(static_cast<int>(kUndeterminedMonths));
   return row + platform::RightAligned(minimum, kMinimumMonthsWidth) + "\n";
 }
-
-}  // namespace
 
 std::vector<CreditorPayoff> PayoffsOf(const Plan& entered, Baseline baseline) {
   Plan plan = entered;
@@ -74,7 +75,7 @@ std::string PayoffTable(const std::string& file_name, const Plan& plan,
   std::string text = file_name + ": " + StrategyNameOf(plan.PayoffStrategy) + ", pledge $" +
                      AmountText(plan.PledgeMoney) + " a month, Plan " +
                      std::to_string(plan.LiquidationPlan) + " from " +
-                     calendar.LongName(plan.StartMonth) + "\n\n" + kHeading;
+                     calendar.LongName(plan.StartMonth) + "\n\n" + kPayoffHeading;
   const int month_limit = ScheduledMonths(plan);
   for (std::size_t i = 0; i < payoffs.size(); ++i) {
     text += PayoffRow(static_cast<int>(i) + 1, payoffs[i], calendar, month_limit);

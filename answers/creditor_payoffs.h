@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/plan_calendar.h"
+#include "answers/plan_calendar.h"
 #include "engine/minimum_payment_rule.h"
 #include "plan/plan.h"
 
@@ -20,6 +20,12 @@ struct CreditorPayoff {
 
 // The plan's creditors in priority order; the minimum-only months on the baseline's rule.
 std::vector<CreditorPayoff> PayoffsOf(const Plan& plan, Baseline baseline);
+
+// The table's heading and one row of it, each a line ending in a newline: the payoff window
+// shows them as `payoff` writes them. `month_limit` is what a debt still owing shows ("> 72").
+extern const char* const kPayoffHeading;
+std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCalendar& calendar,
+                      int month_limit);
 
 std::string PayoffTable(const std::string& file_name, const Plan& plan,
                         const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs);

@@ -1,0 +1,31 @@
+// The strategy comparison written out: a table to read, or CSV for a spreadsheet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "answers/plan_calendar.h"
+#include "answers/strategy_comparison.h"
+#include "plan/plan.h"
+
+// A line about the plan compared, the table with the best rows marked "*", a line for each row
+// that cannot finish, and what the mark means when a row has it. `file_name` is the plan file
+// as the user named it, ready to show.
+std::string ComparisonTable(const std::string& file_name, const Plan& plan,
+                            const PlanCalendar& calendar,
+                            const std::vector<StrategyOutcome>& outcomes);
+// The pieces of the table, for a window that lays its rows out in two lines: the headings of
+// the marks and names, of the figure columns from months to savings (as wide as the figures)
+// and of the payoff order; the figures, the payoff order, and the notes under the table, one
+// line each.
+extern const char* const kOutcomeNameHeading;
+extern const char* const kOutcomeFiguresHeading;
+extern const char* const kPayoffOrderHeading;
+std::string OutcomeFigures(const StrategyOutcome& outcome, const Plan& plan,
+                           const PlanCalendar& calendar);
+std::string PayoffOrderText(const StrategyOutcome& outcome);
+std::string ComparisonNotes(const std::vector<StrategyOutcome>& outcomes,
+                            const PlanCalendar& calendar);
+// The same figures; an undetermined row has empty figure fields.
+std::string ComparisonCsv(const std::vector<StrategyOutcome>& outcomes,
+                          const PlanCalendar& calendar);
