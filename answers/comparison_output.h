@@ -14,16 +14,14 @@
 std::string ComparisonTable(const std::string& file_name, const Plan& plan,
                             const PlanCalendar& calendar,
                             const std::vector<StrategyOutcome>& outcomes);
-// The pieces of the table, for a window that lays its rows out in two lines: the headings of
-// the marks and names, of the figure columns from months to savings (as wide as the figures)
-// and of the payoff order; the figures, the payoff order, and the notes under the table, one
-// line each.
+// The table's pieces, for a window that lays each row out in two lines.
 extern const char* const kOutcomeNameHeading;
-extern const char* const kOutcomeFiguresHeading;
+extern const char* const kOutcomeFiguresHeading;  // as wide as OutcomeFigures
 extern const char* const kPayoffOrderHeading;
 std::string OutcomeFigures(const StrategyOutcome& outcome, const Plan& plan,
-                           const PlanCalendar& calendar);
+                           const PlanCalendar& calendar);  // months to savings
 std::string PayoffOrderText(const StrategyOutcome& outcome);
+// The lines under the table, each ending in a newline.
 std::string ComparisonNotes(const std::vector<StrategyOutcome>& outcomes,
                             const PlanCalendar& calendar);
 // The same figures; an undetermined row has empty figure fields.
