@@ -66,10 +66,11 @@ std::vector<std::string> Wrapped(const std::string& text) {
 std::vector<std::string> NoteLines(const std::vector<StrategyOutcome>& outcomes,
                                    const PlanCalendar& calendar) {
   std::vector<std::string> lines;
-  const std::string notes = platform::CodePageTextOf(ComparisonNotes(outcomes, calendar));
+  const std::string notes = ComparisonNotes(outcomes, calendar);
   std::size_t from = 0;
   for (std::size_t end; (end = notes.find('\n', from)) != std::string::npos; from = end + 1) {
-    for (std::string& line : Wrapped(notes.substr(from, end - from))) lines.push_back(line);
+    const std::string line = platform::CodePageTextOf(notes.substr(from, end - from));
+    for (std::string& part : Wrapped(line)) lines.push_back(part);
   }
   lines.emplace_back(kPlansOwnNote);
   return lines;

@@ -119,6 +119,11 @@ TEST_F(ResultsWindowsEndToEndTest, StrategiesAndPayoffDatesAreTheCommandsRows) {
         << "the figures " << row;
   }
   EXPECT_EQ(terminal.TextAt(kLeft + 1, kTop + 2, 1), "\x10") << "the plan's strategy is marked";
+  // Under the table, after a blank line, compare's notes (each short enough for one line).
+  ASSERT_GT(compare.size(), 9u);
+  for (std::size_t k = 9; k < compare.size(); ++k) {
+    EXPECT_EQ(WindowLine(13 + static_cast<int>(k - 9)), Padded(compare[k])) << k;
+  }
 
   // Down to Highest Monthly Finance Charge and Enter: the results are that strategy's.
   const std::string chosen = compare[4];
