@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/pledge_goals.h"
-#include "cli/strategy_names.h"
+#include "answers/strategy_names.h"
 #include "engine/engine_progress.h"
 #include "engine/normal_profile.h"
 #include "engine/payoff_simulation.h"

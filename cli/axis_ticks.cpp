@@ -1,6 +1,6 @@
 #include "cli/axis_ticks.h"
 
-#include "cli/output_text.h"
+#include "answers/output_text.h"
 
 Money DollarStep(Money highest, int steps) {
   constexpr Money kMultiples[] = {1, 2, 2.5, 3, 4, 5, 6, 8};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/csv.h"
+#include "answers/csv.h"
 
 namespace {
 

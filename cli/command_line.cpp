@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "answers/strategy_names.h"
 #include "cli/plan_file_names.h"
-#include "cli/strategy_names.h"
 #include "plan/plan.h"
 #include "reports/reports.h"
 

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
+#include "answers/strategy_names.h"
 #include "cli/plan_file_names.h"
-
-#include "cli/strategy_names.h"
-#include "engine/normal_profile.h"
-#include "engine/payoff_simulation.h"
 #include "files/plan_file.h"
 #include "files/toml_plan_file.h"
 #include "plan/tql_conversion.h"
@@ -89,10 +86,4 @@ bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& override
     return false;
   }
   return true;
-}
-
-void ComputeResults(DebtPlan& plan, PayoffRun& run) {
-  SilentProgress silent;
-  ComputeNormalProfile(plan, run.totals, silent);
-  RunPayoff(plan, run, silent);
 }

@@ -7,7 +7,6 @@
 
 #include "cli/command_line.h"
 #include "plan/debt_plan.h"
-#include "plan/payoff_run.h"
 
 // False with the message to show when the file cannot be used: missing, unreadable, not a plan
 // file, or a plan without creditors (which the results screen refuses too); control characters
@@ -15,7 +14,3 @@
 // on a second line. A `.TQL` plan's first year is the one the reports of today give it.
 bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& overrides,
                      DebtPlan& plan, std::string& error);
-
-// The normal profile, then the accelerated plan, which sorts the plan's debts into priority
-// order.
-void ComputeResults(DebtPlan& plan, PayoffRun& run);

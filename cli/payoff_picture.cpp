@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "cli/command_plan.h"
-#include "cli/output_text.h"
+#include "answers/output_text.h"
+#include "answers/strategy_names.h"
 #include "cli/schedule_csv.h"
-#include "cli/strategy_names.h"
 #include "engine/minimum_only_series.h"
 #include "engine/minimum_payment_rule.h"
 #include "engine/normal_profile.h"

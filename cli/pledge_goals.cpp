@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cli/csv.h"
-#include "cli/output_text.h"
-#include "cli/strategy_names.h"
+#include "answers/csv.h"
+#include "answers/output_text.h"
+#include "answers/strategy_names.h"
 #include "platform/real_text.h"
 #include "reports/report_fields.h"
 

@@ -1,7 +1,7 @@
 #include "cli/schedule_csv.h"
 
-#include "cli/csv.h"
-#include "cli/output_text.h"
+#include "answers/csv.h"
+#include "answers/output_text.h"
 #include "reports/reports.h"
 
 int LastPaymentMonth(const PayoffRun& run) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/plan_calendar.h"
+#include "answers/plan_calendar.h"
 #include "plan/debt_plan.h"
 #include "plan/payoff_run.h"
 

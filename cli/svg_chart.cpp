@@ -3,9 +3,9 @@
 #include <iterator>
 #include <cstdio>
 
+#include "answers/output_text.h"
 #include "cli/axis_ticks.h"
 #include "cli/legend_text_width.h"
-#include "cli/output_text.h"
 #include "engine/normal_profile.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "answers/output_text.h"
 #include "cli/axis_ticks.h"
-#include "cli/output_text.h"
 #include "engine/normal_profile.h"
 #include "platform/real_text.h"
 #include "platform/terminal_glyphs.h"

@@ -7,6 +7,8 @@
 #include "files/file_name_rules.h"
 #include "files/file_picker.h"
 #include "files/plan_file.h"
+#include "files/plan_saving.h"
+#include "files/unsaved_changes.h"
 #include "help/help.h"
 #include "plan/status_line.h"
 #include "plan/new_plan.h"
@@ -21,27 +23,6 @@ namespace {
 constexpr int kLeft = 18, kRight = 62, kRow = 5;
 constexpr const char* kMenuLine = " File Options  (S)ave  (L)oad  (N)ew   <Esc> ";
 constexpr const char* kMenuStatus = "<F1> Help   (S) Save   (L) Load   (N) New   <ESC> Abandon";
-
-// Writes the record under the typed name, asking before it replaces a file of that name.
-void SaveUnderTypedName(FileOptionsState& state, Plan& plan) {
-  const std::string full_name = state.name + std::string(kPlanFileExtension);
-  const std::string existing = FindExistingFile(full_name);
-  if (!existing.empty()) ConfirmOverwrite(state);
-  if (state.choice != FileChoice::kSave) return;
-  int reason = platform::kIoOk;
-  tui::ShowScreen();
-  switch (SavePlanFile(existing.empty() ? full_name : existing, plan, &reason)) {
-    case SaveResult::kSaved:
-      state.saved = true;
-      plan.CurrentFileName = state.name;
-      break;
-    case SaveResult::kNotCreated:  // the name is asked again, with the reason beneath it
-      state.failure = CannotWriteText(full_name, reason);
-      return;
-    case SaveResult::kWriteFailed: FileMessage(state, FileMessageKind::kWriteError); break;
-  }
-  ShowFileName(plan);
-}
 
 FileChoice MenuChoice() {
   for (;;) {
@@ -61,21 +42,10 @@ FileChoice MenuChoice() {
   }
 }
 
-void SavePlan(FileOptionsState& state, Plan& plan) {
-  state.saved = false;
-  do {
-    if (plan.CreditorCount == 0) {
-      FileMessage(state, FileMessageKind::kNothingToSave);
-    } else {
-      AskFileName(state, plan);
-    }
-    if (state.choice == FileChoice::kSave) SaveUnderTypedName(state, plan);
-  } while (!state.saved && state.choice != FileChoice::kAbandon);
-}
-
 // A file that cannot be opened changes nothing and opens no box; its reason is left on the
 // status line for the main menu.
-void LoadPlan(FileOptionsState& state, Plan& plan) {
+void LoadPlan(FileOptionsState& state, Plan& plan, PlanCheckpoint& checkpoint) {
+  if (!MayLetPlanGo(plan, checkpoint)) return;
   std::string name = PickFile("*" + std::string(kPlanFileExtension));
   name.erase(name.find_last_not_of(' ') + 1);
   if (name.empty()) return;
@@ -85,16 +55,26 @@ void LoadPlan(FileOptionsState& state, Plan& plan) {
     case LoadResult::kNotOpened:
       state.failure = CannotReadText(name, reason);
       return;
-    case LoadResult::kLoaded: plan.CurrentFileName = BaseName(name); break;
+    case LoadResult::kLoaded:
+      plan.CurrentFileName = BaseName(name);
+      checkpoint.Take(plan);
+      break;
     case LoadResult::kNotPlanFile: FileMessage(state, FileMessageKind::kNotPlanFile); break;
     case LoadResult::kReadFailed: FileMessage(state, FileMessageKind::kReadError); break;
   }
   ShowFileName(plan);
 }
 
+// A changed plan is given up only when the user says so.
+void NewPlan(Plan& plan, PlanCheckpoint& checkpoint) {
+  if (!MayLetPlanGo(plan, checkpoint)) return;
+  ResetPlan(plan);
+  checkpoint.Take(plan);
+}
+
 }  // namespace
 
-void FileOptions(Plan& plan) {
+void FileOptions(Plan& plan, PlanCheckpoint& checkpoint) {
   FileOptionsState state;
   state.colours = ChooseFileColours();
   const FileColours& c = state.colours;
@@ -110,9 +90,9 @@ void FileOptions(Plan& plan) {
   state.choice = MenuChoice();
   tui::CloseWindow(window);
   switch (state.choice) {
-    case FileChoice::kSave: SavePlan(state, plan); break;
-    case FileChoice::kLoad: LoadPlan(state, plan); break;
-    case FileChoice::kNew: ResetPlan(plan); break;
+    case FileChoice::kSave: SavePlan(state, plan, checkpoint); break;
+    case FileChoice::kLoad: LoadPlan(state, plan, checkpoint); break;
+    case FileChoice::kNew: NewPlan(plan, checkpoint); break;
     case FileChoice::kAbandon: break;
   }
   ClearStatusLine();

@@ -2,5 +2,7 @@
 #pragma once
 
 #include "plan/plan.h"
+#include "plan/plan_checkpoint.h"
 
-void FileOptions(Plan& plan);
+// Save, Load and New keep the checkpoint; Load and New ask before they let a changed plan go.
+void FileOptions(Plan& plan, PlanCheckpoint& checkpoint);

@@ -100,6 +100,33 @@ const HelpPageText kPrintingReports{
     {12, "       financial picture.  It includes the payoff priority of each", {}},
     {13, "       creditor.                                                  ", {}},
     {15, " <F7>  Creates all 3 of the reports.                              ", {"<F7>"}},
+    {16, " <F5>  Strategies side by side     <F6>  Payoff dates             ", {"<F5>", "<F6>"}},
+};
+
+const HelpPageText kStrategiesSideBySide{
+    {1, "    The plan as it stands, worked out under each payoff strategy", {}},
+    {2, "and with minimum payments only: the months until debt free and", {}},
+    {3, "its month, the interest, the money paid, the savings and the", {}},
+    {4, "order in which the debts are paid off (> where it goes on).", {}},
+    {6, "    *   The least money paid; of those, the fewest months.", {" * "}},
+    {7, "    \x10   The plan's own strategy.", {" \x10 "}},
+    {9, "  <Up><Down>   Move the bar to another strategy.", {"<Up><Down>"}},
+    {10, "     <Enter>   Makes it the plan's strategy and works the", {"<Enter>"}},
+    {11, "               results out again.  Lowest Balance First is", {}},
+    {12, "               offered by the commands only.", {}},
+    {13, "<PgUp><PgDn>   Turn the notes when they do not all fit.", {"<PgUp><PgDn>"}},
+    {15, "       <Esc>   Closes the window and keeps the strategy.", {"<Esc>"}},
+};
+
+const HelpPageText kPayoffDates{
+    {1, "    Each creditor in order of payoff priority: the months until", {}},
+    {2, "its last payment, the month and year of that payment, the", {}},
+    {3, "interest it costs, and the months minimum payments alone would", {}},
+    {4, "take for it.  Under the table: the month the plan is debt free.", {}},
+    {7, "  <Up><Down>   Scroll one line", {"<Up><Down>"}},
+    {9, "<PgUp><PgDn>   Scroll one window", {"<PgUp><PgDn>"}},
+    {11, "<Home><End>    The first or the last creditors", {"<Home><End>"}},
+    {13, "       <Esc>   Closes the window", {"<Esc>"}},
 };
 
 const HelpPageText kViewReports{
@@ -274,6 +301,9 @@ const std::vector<HelpTopicText> kTopics{
     {HelpTopic::kFileOptions, " Help - File Options ", &kFileOptions, nullptr},
     {HelpTopic::kSaveFileName, " Help - Save File Name ", &kSaveFileName, &kTextFieldKeys},
     {HelpTopic::kPayoffStrategy, " Help - Payoff Strategy", &kPayoffStrategy, nullptr},
+    {HelpTopic::kStrategiesSideBySide, " Help - Strategies Side by Side ",
+     &kStrategiesSideBySide, nullptr},
+    {HelpTopic::kPayoffDates, " Help - Payoff Dates ", &kPayoffDates, nullptr},
 };
 
 }  // namespace

@@ -19,4 +19,6 @@ enum class HelpTopic : uint8_t {
   kFileOptions,
   kSaveFileName,
   kPayoffStrategy,
+  kStrategiesSideBySide,
+  kPayoffDates,
 };

@@ -1,8 +1,12 @@
 #include "payoff_screens/results_screen.h"
 
+#include <optional>
+
 #include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
+#include "payoff_screens/payoff_dates_window.h"
 #include "payoff_screens/results_figures.h"
+#include "payoff_screens/strategies_window.h"
 #include "help/help.h"
 #include "reports/reports.h"
 #include "plan/status_line.h"
@@ -36,7 +40,20 @@ int ReportOfKey(uint8_t scan) {
   }
 }
 
-void ReadKeysUntilEsc(const Plan& plan, const Results& results) {
+// Both profiles from the plan as it stands, shown as the engine works them out.
+void ComputeAndShow(Plan& plan, Results& results) {
+  DrawResultsLabels();
+  ComputingNotice();
+  tui::ShowScreen();
+  ResultsProgress progress;
+  ComputeNormalProfile(plan, results.Totals, progress);
+  const bool undetermined = RunAcceleratedPlan(plan, results, progress);
+  ShowAcceleratedFigures(results.Totals, undetermined);
+}
+
+// F5 and F6 open windows over the results; a strategy chosen in F5's becomes the plan's and the
+// results are worked out again.
+void ReadKeysUntilEsc(Plan& plan, Results& results) {
   for (;;) {
     uint8_t character = 0, scan = 0;
     tui::ReadKeyCode(character, scan, 0);
@@ -44,6 +61,16 @@ void ReadKeysUntilEsc(const Plan& plan, const Results& results) {
     if (character != 0) continue;
     if (scan == keys::kF1) {
       ShowHelp(HelpTopic::kPrintingReports);
+    } else if (scan == keys::kF5) {
+      const std::optional<uint8_t> chosen = ChooseFromStrategiesSideBySide(plan);
+      if (chosen && *chosen != plan.PayoffStrategy) {
+        plan.PayoffStrategy = *chosen;
+        ComputeAndShow(plan, results);
+      }
+      ShowKeyHint();
+    } else if (scan == keys::kF6) {
+      ShowPayoffDates(plan);
+      ShowKeyHint();
     } else if (const int report = ReportOfKey(scan); report >= 0) {
       ShowReports(plan, results, static_cast<uint8_t>(report));
       ShowKeyHint();
@@ -60,15 +87,7 @@ void ShowResults(Plan& plan, Results& results) {
   }
   tui::SavedWindow window;
   tui::OpenWindow(window, 0, 14, 5, 67, 21, 4, 0, 4, 0, "");
-  DrawResultsLabels();
-  ComputingNotice();
-  tui::ShowScreen();
-
-  ResultsProgress progress;
-  ComputeNormalProfile(plan, results.Totals, progress);
-  const bool undetermined = RunAcceleratedPlan(plan, results, progress);
-  ShowAcceleratedFigures(results.Totals, undetermined);
-
+  ComputeAndShow(plan, results);
   ShowKeyHint();
   ReadKeysUntilEsc(plan, results);
   tui::CloseWindow(window);

@@ -26,10 +26,13 @@ LAYERS = {
     "reports": ["engine", "help", "plan", "tui", "platform"],
     "files": ["help", "plan", "tui", "platform"],
     "entry": ["help", "plan", "tui", "platform"],
-    "payoff_screens": ["engine", "reports", "help", "plan", "tui", "platform"],
-    "cli": ["reports", "files", "engine", "plan", "tui", "paper", "platform"],
-    "shell": ["cli", "payoff_screens", "entry", "files", "reports", "engine", "title", "help",
-              "plan", "tui", "paper", "platform"],
+    # What the commands and the full screen both tell about a plan: its strategies compared
+    # and its payoff dates, figures and texts.
+    "answers": ["reports", "engine", "plan", "platform"],
+    "payoff_screens": ["answers", "engine", "reports", "help", "plan", "tui", "platform"],
+    "cli": ["answers", "reports", "files", "engine", "plan", "tui", "paper", "platform"],
+    "shell": ["cli", "payoff_screens", "answers", "entry", "files", "reports", "engine", "title",
+              "help", "plan", "tui", "paper", "platform"],
     "tools/printer_config": ["reports", "engine", "help", "plan", "tui", "platform"],
 }
 SOURCE_SUFFIXES = (".h", ".cpp")

@@ -10,6 +10,7 @@
 #include "entry/creditor_list_view.h"
 #include "entry/settings_screens.h"
 #include "files/file_options.h"
+#include "files/unsaved_changes.h"
 #include "help/help.h"
 #include "plan/status_line.h"
 #include "shell/shared_plan.h"
@@ -48,7 +49,7 @@ const MenuItem kMenu[kItems] = {
     {" [7] View/Print Thornquillet(tm) Reports",
      "Calculates/Sends reports to the screen for viewing", 'V', ShowResults},
     {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F',
-     [](Plan& plan, Results&) { FileOptions(plan); }},
+     [](Plan& plan, Results&) { FileOptions(plan, ThePlanCheckpoint()); }},
     {" [Q] Quit Program", "Quit the Debt Liquidation Program", 0, nullptr},
 };
 
@@ -138,7 +139,7 @@ void MainMenu() {
       confirmed = action.confirm;
     }
     if (current == kQuitItem) {
-      quit = true;
+      quit = MayLetPlanGo(ThePlan(), ThePlanCheckpoint());
     } else {
       kMenu[current - 1].run(ThePlan(), TheResults());
     }

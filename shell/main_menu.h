@@ -6,5 +6,5 @@
 // The item run last; the menu opens with its bar there. Lives for the whole run.
 extern uint8_t LastMenuItem;
 
-// Runs until the user quits with item 9.
+// Runs until the user quits with item 9 (and, for a changed plan, answers the question).
 void MainMenu();

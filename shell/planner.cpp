@@ -30,6 +30,7 @@ int RunPlanner() {
   platform::SetTextWindow(1, 1, 80, 25);
   DrawProgramFrame(1);
   ResetPlan(ThePlan());
+  ThePlanCheckpoint().Take(ThePlan());
   MainMenu();
 
   RemoveProgramFrame();

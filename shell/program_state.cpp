@@ -19,6 +19,7 @@ void ResetProgramState() {
   tui::SetFieldHelp(nullptr);
   ResetHelpState();
   ThePlan() = Plan{};
+  ThePlanCheckpoint() = PlanCheckpoint{};
   ResetStatusLineState();
   TheResults() = Results{};
   ForgetProgramFrame();

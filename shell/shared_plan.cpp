@@ -9,3 +9,8 @@ Results& TheResults() {
   static Results results;
   return results;
 }
+
+PlanCheckpoint& ThePlanCheckpoint() {
+  static PlanCheckpoint checkpoint;
+  return checkpoint;
+}

@@ -1,8 +1,11 @@
-// The program's one plan and its results, static for the whole run. The screens share them: the
-// shell hands them to each screen it runs, and nothing under the shell reaches for them.
+// The program's one plan and its results, static for the whole run, and the plan as it was last
+// started, loaded, saved or made new. The screens share them: the shell hands them to each
+// screen it runs, and nothing under the shell reaches for them.
 #pragma once
 
 #include "plan/plan.h"
+#include "plan/plan_checkpoint.h"
 
 Plan& ThePlan();
 Results& TheResults();
+PlanCheckpoint& ThePlanCheckpoint();

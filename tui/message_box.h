@@ -25,5 +25,8 @@ enum class MessageClose { kAnyKey, kEscOnly };
 // one closes it (any key, or Esc only) and the screen is restored. Returns the character of the
 // closing key.
 uint8_t ShowMessage(std::string_view text, MessageClose close);
+// A question in the same box: keys are read until one whose character is among `answers`,
+// which is returned.
+uint8_t AskInMessageBox(std::string_view text, std::string_view answers);
 
 }  // namespace tui

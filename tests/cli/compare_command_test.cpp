@@ -1,8 +1,8 @@
 // `thornquillet compare`: the four strategies and minimum payments only, side by side.
 #include <gtest/gtest.h>
 
+#include "answers/strategy_comparison.h"
 #include "cli/command_fixture.h"
-#include "cli/strategy_comparison.h"
 
 namespace command_test {
 namespace {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "answers/creditor_payoffs.h"
+#include "answers/strategy_comparison.h"
+#include "answers/strategy_names.h"
 #include "cli/command_fixture.h"
-#include "cli/creditor_payoffs.h"
 #include "cli/pledge_goals.h"
-#include "cli/strategy_comparison.h"
-#include "cli/strategy_names.h"
 #include "engine/pledge_goal.h"
 
 namespace command_test {

@@ -79,7 +79,7 @@ TEST_F(AdversarialTest, ASaveBeyondTheFileSizeLimitFailsWithAMessage) {
 
   terminal.Send(e2e::xterm::kEsc);
   ASSERT_TRUE(BackAtTheMenu()) << terminal.Dump();
-  terminal.Send("9");
+  ASSERT_NO_FATAL_FAILURE(QuitWithoutSaving());
   EXPECT_EQ(terminal.WaitForExit(), 0);
   ExpectTerminalGivenBack();
 }

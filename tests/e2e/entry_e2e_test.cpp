@@ -53,7 +53,7 @@ TEST_F(EntryEndToEndTest, TwoCreditorsTypedIntoTheFormAndTheMenuComesBack) {
       << "the bar stays on item 4";
   EXPECT_FALSE(EntryFormShown()) << "the form is gone";
 
-  terminal.Send("9");
+  ASSERT_NO_FATAL_FAILURE(QuitWithoutSaving());
   EXPECT_EQ(terminal.WaitForExit(), 0);
 }
 

@@ -1,5 +1,6 @@
 // Plan files in a real terminal: a creditor typed in, the plan saved as budget, emptied with New
-// and loaded back from the file picker, in a fresh directory of its own.
+// and loaded back from the file picker, in a fresh directory of its own. A plan just saved,
+// made new or loaded clears and quits without a question.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,8 +64,14 @@ TEST_F(FilesEndToEndTest, SaveNewAndLoadBackFromThePicker) {
   ASSERT_TRUE(WaitFor(3, 8, "Visa          19.80  2500.00    50.00")) << terminal.Dump();
   terminal.Send(e2e::xterm::kEsc);
   ASSERT_TRUE(WaitFor(20, 17, " [Q] Quit Program")) << terminal.Dump();
+  // The results screen puts the rows in priority order: no change the user made.
+  terminal.Send("7");
+  ASSERT_TRUE(WaitFor(5, 24, "<F1> Help   <F7> All")) << terminal.Dump();
+  terminal.Send(e2e::xterm::kEsc);
+  ASSERT_TRUE(WaitFor(20, 17, " [Q] Quit Program")) << terminal.Dump();
+  // Nothing changed since the load: the program ends without a question.
   terminal.Send("9");
-  EXPECT_EQ(terminal.WaitForExit(), 0);
+  EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Dump();
 }
 
 }  // namespace

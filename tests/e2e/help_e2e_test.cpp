@@ -68,7 +68,7 @@ TEST_F(HelpEndToEndTest, NameFieldHelpTurnsBothPagesAndTheFormCarriesOn) {
     return terminal.RowText(24).find("Data entry for Name, APR, Balance, Minimum Payment") !=
            std::string::npos;
   })) << "the main menu is back" << terminal.Dump();
-  terminal.Send("9");
+  ASSERT_NO_FATAL_FAILURE(QuitWithoutSaving());
   EXPECT_EQ(terminal.WaitForExit(), 0);
   ExpectTerminalGivenBack();
 }

@@ -83,7 +83,7 @@ TEST_F(ListViewEndToEndTest, UpdateTheSecondDeleteTheFirstAndReadTheTableBack) {
   terminal.Send(e2e::xterm::kEsc);
   ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(3, 8, "Car Loan"); })) << terminal.Dump();
   EXPECT_TRUE(Shows(35, 8, " Main Menu "));
-  terminal.Send("9");
+  ASSERT_NO_FATAL_FAILURE(QuitWithoutSaving());
   EXPECT_EQ(terminal.WaitForExit(), 0);
 }
 

@@ -138,6 +138,15 @@ class PlannerTerminalTest : public ::testing::Test {
         << terminal.Dump();
   }
 
+  // Quits from the main menu a plan changed since the start: "9", then N at the question
+  // whether to save it first.
+  void QuitWithoutSaving() {
+    terminal.Send("9");
+    ASSERT_TRUE(WaitFor(15, 5, "Plan changed. Save it first? (Y)es (N)o (Esc) stay"))
+        << terminal.Dump();
+    terminal.Send("n");
+  }
+
   bool ScreenAsBefore() const { return terminal.Rows() == before; }
   // After the program: the shell's screen as it was, a visible cursor, the line settings back.
   void ExpectTerminalGivenBack() {

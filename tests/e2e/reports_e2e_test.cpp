@@ -87,7 +87,7 @@ class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTer
   }
   void LeaveResultsAndQuit() {
     ASSERT_NO_FATAL_FAILURE(LeaveResults());
-    terminal.Send("9");
+    ASSERT_NO_FATAL_FAILURE(QuitWithoutSaving());
     EXPECT_EQ(terminal.WaitForExit(), 0);
   }
   // A spooler that reads the job only once the file "go" exists, and notes its process id.

@@ -37,7 +37,7 @@ TEST_F(ResultsEndToEndTest, TypedPlanShowsBothProfilesAndTheSavings) {
   terminal.Send(xterm::kEsc);
   ASSERT_TRUE(terminal.WaitUntil([&] { return !Shows(20, 18, "Total savings"); }))
       << terminal.Dump();
-  terminal.Send("9");
+  ASSERT_NO_FATAL_FAILURE(QuitWithoutSaving());
   EXPECT_EQ(terminal.WaitForExit(), 0);
 }
 

@@ -295,7 +295,7 @@ TEST_F(CreditorEntryFormTest, FromTheMainMenuThreeCreditorsWithEscInTheThirdBala
     EXPECT_NE(StatusLine().find("Data entry for Name, APR, Balance, Minimum Payment"),
               std::string::npos);
   });
-  Script("9");
+  Script("9n");  // the plan changed: quit without saving it
   MainMenu();
   RemoveProgramFrame();
   EXPECT_EQ(ThePlan().CreditorCount, 2);

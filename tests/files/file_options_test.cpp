@@ -30,6 +30,7 @@ class FileOptionsTest : public HeadlessTest {
   FileOptionsTest() {
     ThePlan() = SamplePlan();
     ThePlan().CurrentFileName = "????????";
+    ThePlanCheckpoint().Take(ThePlan());  // as if just loaded: Load and New ask nothing
   }
 
   static int LeftOf(const std::string& text) { return 40 - static_cast<int>(text.size()) / 2; }
@@ -57,7 +58,7 @@ class FileOptionsTest : public HeadlessTest {
     return plan;
   }
   void Run() {
-    FileOptions(ThePlan());
+    FileOptions(ThePlan(), ThePlanCheckpoint());
     EXPECT_TRUE(machine.ScriptDone()) << "File Options ended before its keys were used";
   }
 

@@ -39,6 +39,7 @@ class HelpPlacesTest : public HelpTest {
     c.MinimumPayment = 50;
     ThePlan().CreditorCount = 1;
     ThePlan().PledgeMoney = 100;
+    ThePlanCheckpoint().Take(ThePlan());  // as loaded: the main menu quits without a question
   }
   ~HelpPlacesTest() override { ResetReportState(); }
 };
@@ -68,6 +69,10 @@ TEST_F(HelpPlacesTest, F1OpensTheTopicOfItsPlaceAndTheScreenCarriesOn) {
        " Help - Update Record ", 0, "    Update the highlighted field", 1},
       {"results screen", menu_screens::ResultsScreen, "", "<Esc>", " Help - Printing Reports ", 1,
        "Thornquillet provides you", 1},
+      {"strategies side by side", menu_screens::ResultsScreen, "<F5>", "<Esc><Esc>",
+       " Help - Strategies Side by Side ", 1, "    The plan as it stands", 1},
+      {"payoff dates", menu_screens::ResultsScreen, "<F6>", "<Esc><Esc>", " Help - Payoff Dates ",
+       1, "    Each creditor in order", 1},
       {"report viewer", menu_screens::ResultsScreen, "<F8>", "<Esc><Esc>",
        " Help - View Reports ", 1, " Arrow Keys    Scrolls", 1},
       {"file options", menu_screens::Files, "", "<Esc>", " Help - File Options ", 0,

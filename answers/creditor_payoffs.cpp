@@ -1,10 +1,10 @@
-#include "cli/creditor_payoffs.h"
+#include "answers/creditor_payoffs.h"
 
 
-#include "cli/command_plan.h"
-#include "cli/csv.h"
-#include "cli/output_text.h"
-#include "cli/strategy_names.h"
+#include "answers/csv.h"
+#include "answers/output_text.h"
+#include "answers/plan_results.h"
+#include "answers/strategy_names.h"
 #include "engine/minimum_only_series.h"
 #include "engine/normal_profile.h"
 #include "platform/real_text.h"
@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const kHeading =
-    "    Creditor      Months  Paid off   Interest paid  Minimum-only months\n";
 constexpr int kNameWidth = 12;
 constexpr int kMonthsWidth = 8;
 constexpr int kPaidOffWidth = 9;
@@ -22,6 +20,11 @@ constexpr int kMinimumMonthsWidth = 21;
 bool MinimumOnlyKnown(const CreditorPayoff& payoff) {
   return payoff.minimum_only_months <= kUndeterminedMonths;
 }
+
+}  // namespace
+
+const char* const kPayoffHeading =
+    "    Creditor      Months  Paid off   Interest paid  Minimum-only months\n";
 
 std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCalendar& calendar,
                       int month_limit) {
@@ -40,8 +43,6 @@ std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCale
                                   : "> " + std::to_string(static_cast<int>(kUndeterminedMonths));
   return row + platform::RightAligned(minimum, kMinimumMonthsWidth) + "\n";
 }
-
-}  // namespace
 
 std::vector<CreditorPayoff> PayoffsOf(const DebtPlan& entered) {
   DebtPlan plan = entered;
@@ -73,7 +74,7 @@ std::string PayoffTable(const std::string& file_name, const DebtPlan& plan,
   std::string text = file_name + ": " + StrategyNameOf(plan.strategy) + ", pledge $" +
                      AmountText(plan.pledge) + " a month, Plan " +
                      std::to_string(plan.liquidation_plan) + " from " +
-                     calendar.LongName(plan.start_month) + "\n\n" + kHeading;
+                     calendar.LongName(plan.start_month) + "\n\n" + kPayoffHeading;
   const int month_limit = plan.months;
   for (std::size_t i = 0; i < payoffs.size(); ++i) {
     text += PayoffRow(static_cast<int>(i) + 1, payoffs[i], calendar, month_limit);

@@ -1,6 +1,9 @@
-#include "cli/plan_calendar.h"
+#include "answers/plan_calendar.h"
 
 #include <cstdio>
+
+#include "platform/platform.h"
+#include "reports/report_date.h"
 
 namespace {
 
@@ -24,4 +27,8 @@ std::string PlanCalendar::IsoName(int month_index) const {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d", YearOf(month_index), MonthOf(month_index));
   return text;
+}
+
+PlanCalendar TodaysCalendar(int start_month) {
+  return PlanCalendar{FirstReportYear(platform::TheClock().Now(), start_month)};
 }

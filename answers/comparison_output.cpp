@@ -1,7 +1,7 @@
-#include "cli/comparison_output.h"
+#include "answers/comparison_output.h"
 
-#include "cli/csv.h"
-#include "cli/output_text.h"
+#include "answers/csv.h"
+#include "answers/output_text.h"
 #include "engine/normal_profile.h"
 #include "plan/money.h"
 #include "platform/real_text.h"
@@ -9,9 +9,6 @@
 
 namespace {
 
-const char* const kHeading =
-    "   Strategy                        Months  Debt free  Interest paid     Total paid        "
-    "Savings  Payoff order\n";
 constexpr int kNameWidth = 30;
 constexpr int kMonthsWidth = 8;
 constexpr int kDebtFreeWidth = 9;
@@ -27,31 +24,11 @@ std::string Joined(const std::vector<std::string>& names, const char* separator)
   return text;
 }
 
-std::string PayoffOrderText(const StrategyOutcome& outcome) {
-  std::string text = Joined(outcome.payoff_order, " > ");
-  if (outcome.unpaid > 0) {
-    text += (text.empty() ? "" : " > ") + std::string("(") + std::to_string(outcome.unpaid) +
-            " still owing)";
-  }
-  return text;
-}
-
-std::string TableRow(const StrategyOutcome& outcome, const std::string& months_limit,
+std::string TableRow(const StrategyOutcome& outcome, const DebtPlan& plan,
                      const PlanCalendar& calendar) {
   std::string row = outcome.best ? "*  " : "   ";
   row += LeftAligned(outcome.name, kNameWidth);
-  if (outcome.undetermined) {
-    row += platform::RightAligned(months_limit, kMonthsWidth) + "  " +
-           std::string(kDebtFreeWidth, ' ');
-    const std::string undetermined(kUndeterminedFigure);
-    row += "  " + undetermined + "  " + undetermined + "  " + undetermined;
-  } else {
-    row += platform::RightAligned(std::to_string(outcome.months), kMonthsWidth) + "  " +
-           LeftAligned(calendar.ShortName(outcome.debt_free_month), kDebtFreeWidth);
-    row += "  " + Figure(outcome.interest) + "  " + Figure(outcome.paid) + "  " +
-           Figure(outcome.savings);
-  }
-  return row + "  " + PayoffOrderText(outcome) + "\n";
+  return row + OutcomeFigures(outcome, plan, calendar) + "  " + PayoffOrderText(outcome) + "\n";
 }
 
 std::string PlanLine(const std::string& file_name, const DebtPlan& plan,
@@ -80,15 +57,37 @@ std::string UnfinishedNote(const StrategyOutcome& outcome, const DebtPlan& plan,
 
 }  // namespace
 
-std::string ComparisonTable(const std::string& file_name, const DebtPlan& plan,
-                            const PlanCalendar& calendar,
-                            const std::vector<StrategyOutcome>& outcomes) {
-  std::string text = PlanLine(file_name, plan, calendar) + "\n" + kHeading;
-  for (const StrategyOutcome& outcome : outcomes) {
+const char* const kOutcomeNameHeading = "   Strategy                      ";
+const char* const kOutcomeFiguresHeading =
+    "  Months  Debt free  Interest paid     Total paid        Savings";
+const char* const kPayoffOrderHeading = "  Payoff order";
+
+std::string OutcomeFigures(const StrategyOutcome& outcome, const DebtPlan& plan,
+                           const PlanCalendar& calendar) {
+  if (outcome.undetermined) {
     // The strategies' figures end with the plan's months; minimum payments are followed further.
     const int limit = outcome.is_strategy ? plan.months : static_cast<int>(kUndeterminedMonths);
-    text += TableRow(outcome, "> " + std::to_string(limit), calendar);
+    const std::string undetermined(kUndeterminedFigure);
+    return platform::RightAligned("> " + std::to_string(limit), kMonthsWidth) + "  " +
+           std::string(kDebtFreeWidth, ' ') + "  " + undetermined + "  " + undetermined + "  " +
+           undetermined;
   }
+  return platform::RightAligned(std::to_string(outcome.months), kMonthsWidth) + "  " +
+         LeftAligned(calendar.ShortName(outcome.debt_free_month), kDebtFreeWidth) + "  " +
+         Figure(outcome.interest) + "  " + Figure(outcome.paid) + "  " + Figure(outcome.savings);
+}
+
+std::string PayoffOrderText(const StrategyOutcome& outcome) {
+  std::string text = Joined(outcome.payoff_order, " > ");
+  if (outcome.unpaid > 0) {
+    text += (text.empty() ? "" : " > ") + std::string("(") + std::to_string(outcome.unpaid) +
+            " still owing)";
+  }
+  return text;
+}
+
+std::string ComparisonNotes(const std::vector<StrategyOutcome>& outcomes, const DebtPlan& plan,
+                            const PlanCalendar& calendar) {
   std::string notes;
   bool marked = false;
   for (const StrategyOutcome& outcome : outcomes) {
@@ -96,6 +95,16 @@ std::string ComparisonTable(const std::string& file_name, const DebtPlan& plan,
     marked = marked || outcome.best;
   }
   if (marked) notes += "* the least money paid\n";
+  return notes;
+}
+
+std::string ComparisonTable(const std::string& file_name, const DebtPlan& plan,
+                            const PlanCalendar& calendar,
+                            const std::vector<StrategyOutcome>& outcomes) {
+  std::string text = PlanLine(file_name, plan, calendar) + "\n" + kOutcomeNameHeading +
+                     kOutcomeFiguresHeading + kPayoffOrderHeading + "\n";
+  for (const StrategyOutcome& outcome : outcomes) text += TableRow(outcome, plan, calendar);
+  const std::string notes = ComparisonNotes(outcomes, plan, calendar);
   return notes.empty() ? text : text + "\n" + notes;
 }
 

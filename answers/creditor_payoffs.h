@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/plan_calendar.h"
+#include "answers/plan_calendar.h"
 #include "plan/debt_plan.h"
 
 struct CreditorPayoff {
@@ -19,6 +19,12 @@ struct CreditorPayoff {
 
 // The plan's debts in priority order; the minimum-only months each on its own rule.
 std::vector<CreditorPayoff> PayoffsOf(const DebtPlan& plan);
+
+// The table's heading and one row of it, each a line ending in a newline: the payoff window
+// shows them as `payoff` writes them. `month_limit` is what a debt still owing shows ("> 72").
+extern const char* const kPayoffHeading;
+std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCalendar& calendar,
+                      int month_limit);
 
 std::string PayoffTable(const std::string& file_name, const DebtPlan& plan,
                         const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs);

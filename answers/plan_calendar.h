@@ -13,3 +13,6 @@ struct PlanCalendar {
   std::string LongName(int month_index) const;   // "March 2027"
   std::string IsoName(int month_index) const;    // "2027-03"
 };
+
+// The calendar of a plan starting in `start_month` as prepared today: the reports' year rule.
+PlanCalendar TodaysCalendar(int start_month);

@@ -1,4 +1,4 @@
-#include "cli/output_text.h"
+#include "answers/output_text.h"
 
 
 #include "plan/money.h"

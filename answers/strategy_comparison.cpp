@@ -1,10 +1,10 @@
-#include "cli/strategy_comparison.h"
+#include "answers/strategy_comparison.h"
 
 #include <algorithm>
 
-#include "cli/command_plan.h"
-#include "cli/output_text.h"
-#include "cli/strategy_names.h"
+#include "answers/output_text.h"
+#include "answers/plan_results.h"
+#include "answers/strategy_names.h"
 #include "engine/minimum_only_series.h"
 #include "engine/normal_profile.h"
 

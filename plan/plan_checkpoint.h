@@ -1,0 +1,18 @@
+// The plan as it was when it was last started, loaded, saved or made new, so that quitting,
+// loading and New can tell whether letting the plan go would lose work.
+#pragma once
+
+#include "plan/plan.h"
+
+class PlanCheckpoint {
+ public:
+  // Remembers the plan as it stands now.
+  void Take(const Plan& plan) { kept_ = plan; }
+  // The settings or the creditors differ from the ones remembered. The order of the creditor
+  // rows does not count (the results screen sorts them into priority order), nor what the
+  // engine works out from them, nor the file name.
+  bool ChangedIn(const Plan& plan) const;
+
+ private:
+  Plan kept_;
+};
