@@ -35,7 +35,14 @@ struct CommandLine {
   Baseline baseline = Baseline::kShrinking;
   bool baseline_named = false;  // --baseline was given
   PlanOverrides overrides;
+  // `--start-month YYYY-MM`: the calendar year of the plan's first month, in place of the
+  // year the reports take from today's date.
+  std::optional<int> start_year;
 };
+
+// The years `--start-month YYYY-MM` takes: the six year blocks of the reports keep four digits.
+constexpr int kEarliestStartYear = 1900;
+constexpr int kLatestStartYear = 9994;
 
 // Reads the arguments after the program name. False with a one-line message (without the
 // program name) when they make no sense; such mistakes end the program with exit code 2.

@@ -28,8 +28,13 @@ namespace {
 
 const char* const kProgramName = "thornquillet: ";
 
-PlanCalendar CalendarOf(const Plan& plan) {
-  return PlanCalendar{FirstReportYear(platform::TheClock().Now(), plan.StartMonth)};
+// The year of the plan's first month: the one --start-month gave, else the reports' rule.
+int FirstYearOf(const CommandLine& line, const Plan& plan) {
+  return line.start_year.value_or(FirstReportYear(platform::TheClock().Now(), plan.StartMonth));
+}
+
+PlanCalendar CalendarOf(const CommandLine& line, const Plan& plan) {
+  return PlanCalendar{FirstYearOf(line, plan)};
 }
 
 // The report store's lines for the plan, dated today as the report viewer dates them.
@@ -38,10 +43,11 @@ int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, 
   const auto results = std::make_unique<Results>();
   ComputeResults(plan, *results, line.baseline);
   if (line.csv) {
-    out << ScheduleCsv(plan, *results, line.report, CalendarOf(plan));
+    out << ScheduleCsv(plan, *results, line.report, CalendarOf(line, plan));
     return kExitDone;
   }
-  const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+  ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
+  today.first_year = FirstYearOf(line, plan);
   if (line.printer || !line.pdf_file.empty()) {
     std::string problem;
     if (WritePrintedReport(line, plan, *results, today, out, problem)) return kExitDone;
@@ -61,8 +67,9 @@ int PrintReport(const CommandLine& line, const Plan& loaded, std::ostream& out, 
 
 int Compare(const CommandLine& line, const Plan& plan, std::ostream& out) {
   const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan, line.baseline);
-  out << (line.csv ? ComparisonCsv(outcomes, CalendarOf(plan))
-                   : ComparisonTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
+  const PlanCalendar calendar = CalendarOf(line, plan);
+  out << (line.csv ? ComparisonCsv(outcomes, calendar)
+                   : ComparisonTable(platform::ShownName(line.plan_file), plan, calendar,
                                      outcomes));
   return kExitDone;
 }
@@ -71,17 +78,19 @@ int Goal(const CommandLine& line, const Plan& plan, std::ostream& out) {
   // --strategy narrows the table to the one strategy it names.
   const std::vector<StrategyGoal> goals =
       GoalsFor(plan, line.goal_months, !line.overrides.strategy.has_value());
-  out << (line.csv ? GoalCsv(CalendarOf(plan), goals)
+  const PlanCalendar calendar = CalendarOf(line, plan);
+  out << (line.csv ? GoalCsv(calendar, goals)
                    : GoalTable(platform::ShownName(line.plan_file), plan, line.goal_months,
-                               CalendarOf(plan), goals));
+                               calendar, goals));
   return kExitDone;
 }
 
 int Payoff(const CommandLine& line, const Plan& plan, std::ostream& out) {
   const std::vector<CreditorPayoff> payoffs = PayoffsOf(plan, line.baseline);
-  out << (line.csv ? PayoffCsv(CalendarOf(plan), payoffs)
-                   : PayoffTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
-                                 payoffs));
+  const PlanCalendar calendar = CalendarOf(line, plan);
+  out << (line.csv ? PayoffCsv(calendar, payoffs, line.baseline)
+                   : PayoffTable(platform::ShownName(line.plan_file), plan, calendar, payoffs,
+                                 line.baseline));
   return kExitDone;
 }
 
@@ -90,7 +99,8 @@ int Chart(const CommandLine& line, const Plan& loaded, bool colour, std::ostream
   Plan plan = loaded;
   const auto results = std::make_unique<Results>();
   ComputeResults(plan, *results, line.baseline);
-  const PayoffPicture picture = PictureOfPayoff(plan, *results, CalendarOf(plan), line.baseline);
+  const PayoffPicture picture =
+      PictureOfPayoff(plan, *results, CalendarOf(line, plan), line.baseline);
   if (line.csv) {
     out << ChartCsv(picture);
   } else if (!line.svg_file.empty()) {

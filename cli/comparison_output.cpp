@@ -1,5 +1,7 @@
 #include "cli/comparison_output.h"
 
+#include <algorithm>
+
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "engine/accelerated_plan.h"
@@ -10,10 +12,10 @@
 
 namespace {
 
-const char* const kHeading =
-    "   Strategy                        Months  Debt free  Interest paid     Total paid        "
-    "Savings  Payoff order\n";
-constexpr int kNameWidth = 30;
+// The heading after the name column's label and its blanks.
+const char* const kHeadingAfterName =
+    "  Months  Debt free  Interest paid     Total paid        Savings  Payoff order\n";
+constexpr int kNameWidth = 30;  // at least; a longer row name widens the column
 constexpr int kMonthsWidth = 8;
 constexpr int kDebtFreeWidth = 9;
 constexpr int kFigureWidth = 13;  // as wide as a FormatAmount text
@@ -37,21 +39,29 @@ std::string PayoffOrderText(const StrategyOutcome& outcome) {
   return text;
 }
 
-std::string TableRow(const StrategyOutcome& outcome, const std::string& months_limit,
-                     const PlanCalendar& calendar) {
+int NameWidth(const std::vector<StrategyOutcome>& outcomes) {
+  int width = kNameWidth;
+  for (const StrategyOutcome& outcome : outcomes) {
+    width = std::max(width, static_cast<int>(outcome.name.size()));
+  }
+  return width;
+}
+
+std::string TableRow(const StrategyOutcome& outcome, int name_width,
+                     const std::string& months_limit, const PlanCalendar& calendar) {
+  const std::string undetermined(kUndeterminedFigure);
   std::string row = outcome.best ? "*  " : "   ";
-  row += LeftAligned(outcome.name, kNameWidth);
+  row += LeftAligned(outcome.name, name_width);
   if (outcome.undetermined) {
     row += platform::RightAligned(months_limit, kMonthsWidth) + "  " +
            std::string(kDebtFreeWidth, ' ');
-    const std::string undetermined(kUndeterminedFigure);
-    row += "  " + undetermined + "  " + undetermined + "  " + undetermined;
+    row += "  " + undetermined + "  " + undetermined;
   } else {
     row += platform::RightAligned(std::to_string(outcome.months), kMonthsWidth) + "  " +
            LeftAligned(calendar.ShortName(outcome.debt_free_month), kDebtFreeWidth);
-    row += "  " + Figure(outcome.interest) + "  " + Figure(outcome.paid) + "  " +
-           Figure(outcome.savings);
+    row += "  " + Figure(outcome.interest) + "  " + Figure(outcome.paid);
   }
+  row += "  " + (outcome.savings_undetermined ? undetermined : Figure(outcome.savings));
   return row + "  " + PayoffOrderText(outcome) + "\n";
 }
 
@@ -80,12 +90,14 @@ std::string UnfinishedNote(const StrategyOutcome& outcome, const PlanCalendar& c
 std::string ComparisonTable(const std::string& file_name, const Plan& plan,
                             const PlanCalendar& calendar,
                             const std::vector<StrategyOutcome>& outcomes) {
-  std::string text = PlanLine(file_name, plan, calendar) + "\n" + kHeading;
+  const int name_width = NameWidth(outcomes);
+  std::string text = PlanLine(file_name, plan, calendar) + "\n" + "   " +
+                     LeftAligned("Strategy", name_width) + kHeadingAfterName;
   for (const StrategyOutcome& outcome : outcomes) {
     // The strategies' figures end with month 72; minimum payments are followed further.
     const int limit =
         outcome.is_strategy ? ScheduledMonths(plan) : static_cast<int>(kUndeterminedMonths);
-    text += TableRow(outcome, "> " + std::to_string(limit), calendar);
+    text += TableRow(outcome, name_width, "> " + std::to_string(limit), calendar);
   }
   std::string notes;
   bool marked = false;
@@ -94,6 +106,10 @@ std::string ComparisonTable(const std::string& file_name, const Plan& plan,
     marked = marked || outcome.best;
   }
   if (marked) notes += "* the least money paid\n";
+  if (!AnyStrategyFinishes(outcomes)) {
+    notes += "No strategy finishes within the plan's " + MonthsText(ScheduledMonths(plan)) +
+             ", so no row is marked\n";
+  }
   return notes.empty() ? text : text + "\n" + notes;
 }
 
@@ -106,7 +122,8 @@ std::string ComparisonCsv(const std::vector<StrategyOutcome>& outcomes,
     csv += CsvLine({outcome.name, known ? std::to_string(outcome.months) : "",
                     known ? calendar.IsoName(outcome.debt_free_month) : "",
                     known ? CsvAmount(outcome.interest) : "", known ? CsvAmount(outcome.paid) : "",
-                    known ? CsvAmount(outcome.savings) : "", PayoffOrderText(outcome),
+                    outcome.savings_undetermined ? "" : CsvAmount(outcome.savings),
+                    PayoffOrderText(outcome),
                     outcome.best ? "yes" : ""});
   }
   return csv;

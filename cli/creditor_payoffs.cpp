@@ -1,7 +1,11 @@
 #include "cli/creditor_payoffs.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
+#include <tuple>
 
+#include "cli/baseline_label.h"
 #include "cli/command_plan.h"
 #include "cli/csv.h"
 #include "cli/output_text.h"
@@ -14,20 +18,20 @@
 
 namespace {
 
-const char* const kHeading =
-    "    Creditor      Months  Paid off   Interest paid  Minimum-only months\n";
+const char* const kHeading = "    Creditor      Months  Paid off   Interest paid  ";
+const char* const kMinimumMonthsLabel = "Minimum-only months";
 constexpr int kNameWidth = 12;
 constexpr int kMonthsWidth = 8;
 constexpr int kPaidOffWidth = 9;
-constexpr int kMinimumMonthsWidth = 21;
+constexpr int kMinimumMonthsWidth = 21;  // with the baseline's note, as wide as its label
 
 bool MinimumOnlyKnown(const CreditorPayoff& payoff) {
   return payoff.minimum_only_months <= kUndeterminedMonths;
 }
 
-std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCalendar& calendar,
-                      int month_limit) {
-  std::string row = platform::RightAligned(std::to_string(priority), 2) + ". " +
+std::string PayoffRow(const CreditorPayoff& payoff, const PlanCalendar& calendar,
+                      int month_limit, int minimum_months_width) {
+  std::string row = platform::RightAligned(std::to_string(payoff.priority), 2) + ". " +
                     PaddedToColumns(payoff.name, kNameWidth);
   if (payoff.paid_off) {
     row += platform::RightAligned(std::to_string(payoff.months), kMonthsWidth) + "  " +
@@ -40,7 +44,12 @@ std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCale
   const std::string minimum = MinimumOnlyKnown(payoff)
                                   ? std::to_string(payoff.minimum_only_months)
                                   : "> " + std::to_string(static_cast<int>(kUndeterminedMonths));
-  return row + platform::RightAligned(minimum, kMinimumMonthsWidth) + "\n";
+  return row + platform::RightAligned(minimum, minimum_months_width) + "\n";
+}
+
+// Debts still owed after the plan's months sort after every debt paid off.
+std::tuple<bool, int, int> OrderPaid(const CreditorPayoff& payoff) {
+  return {!payoff.paid_off, payoff.paid_off ? payoff.paid_off_month : 0, payoff.priority};
 }
 
 }  // namespace
@@ -54,6 +63,7 @@ std::vector<CreditorPayoff> PayoffsOf(const Plan& entered, Baseline baseline) {
   std::vector<CreditorPayoff> payoffs;
   for (int row = 1; row <= plan.CreditorCount; ++row) {
     CreditorPayoff payoff;
+    payoff.priority = row;
     payoff.name = DisplayName(plan.Creditors[row].CreditorName.View());
     payoff.paid_off = !(results->BalanceSchedule[row][kLastMonth] > 0);
     Money paid = 0;
@@ -66,28 +76,43 @@ std::vector<CreditorPayoff> PayoffsOf(const Plan& entered, Baseline baseline) {
     payoff.minimum_only_months = series.months[row];
     payoffs.push_back(payoff);
   }
+  return InOrderPaid(payoffs);
+}
+
+std::vector<CreditorPayoff> InOrderPaid(std::vector<CreditorPayoff> payoffs) {
+  std::sort(payoffs.begin(), payoffs.end(), [](const CreditorPayoff& a, const CreditorPayoff& b) {
+    return OrderPaid(a) < OrderPaid(b);
+  });
   return payoffs;
 }
 
 std::string PayoffTable(const std::string& file_name, const Plan& plan,
-                        const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs) {
+                        const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs,
+                        Baseline baseline) {
+  const std::string minimum_label = kMinimumMonthsLabel + BaselineNote(baseline);
+  const int minimum_months_width =
+      kMinimumMonthsWidth - static_cast<int>(std::string_view(kMinimumMonthsLabel).size()) +
+      static_cast<int>(minimum_label.size());
   std::string text = file_name + ": " + StrategyNameOf(plan.PayoffStrategy) + ", pledge $" +
                      AmountText(plan.PledgeMoney) + " a month, Plan " +
                      std::to_string(plan.LiquidationPlan) + " from " +
-                     calendar.LongName(plan.StartMonth) + "\n\n" + kHeading;
+                     calendar.LongName(plan.StartMonth) + "\n\n" + kHeading + minimum_label +
+                     "\n";
   const int month_limit = ScheduledMonths(plan);
-  for (std::size_t i = 0; i < payoffs.size(); ++i) {
-    text += PayoffRow(static_cast<int>(i) + 1, payoffs[i], calendar, month_limit);
+  for (const CreditorPayoff& payoff : payoffs) {
+    text += PayoffRow(payoff, calendar, month_limit, minimum_months_width);
   }
   return text;
 }
 
-std::string PayoffCsv(const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs) {
-  std::string csv =
-      CsvLine({"creditor", "months", "paid off", "interest paid", "minimum-only months"});
+std::string PayoffCsv(const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs,
+                      Baseline baseline) {
+  std::string csv = CsvLine({"priority", "creditor", "months", "paid off", "interest paid",
+                             "minimum-only months" + BaselineNote(baseline)});
   for (const CreditorPayoff& payoff : payoffs) {
     const bool known = payoff.paid_off;
-    csv += CsvLine({payoff.name, known ? std::to_string(payoff.months) : "",
+    csv += CsvLine({std::to_string(payoff.priority), payoff.name,
+                    known ? std::to_string(payoff.months) : "",
                     known ? calendar.IsoName(payoff.paid_off_month) : "",
                     known ? CsvAmount(payoff.interest) : "",
                     MinimumOnlyKnown(payoff) ? std::to_string(payoff.minimum_only_months) : ""});

@@ -10,6 +10,7 @@
 #include "plan/plan.h"
 
 struct CreditorPayoff {
+  int priority = 0;  // the creditor's row once the strategy has sorted the table
   std::string name;
   bool paid_off = false;  // within the plan's months; otherwise months and interest are unknown
   int months = 0;         // to the last payment, counted from the start month
@@ -18,10 +19,19 @@ struct CreditorPayoff {
   int minimum_only_months = 0;  // above 999: undetermined
 };
 
-// The plan's creditors in priority order; the minimum-only months on the baseline's rule.
+// The plan's creditors in the order the plan pays them off (see InOrderPaid); the minimum-only
+// months on the baseline's rule.
 std::vector<CreditorPayoff> PayoffsOf(const Plan& plan, Baseline baseline);
 
+// By the month of the last payment; debts paid off in the same month in priority order, debts
+// still owed when the plan's months end last, in priority order.
+std::vector<CreditorPayoff> InOrderPaid(std::vector<CreditorPayoff> payoffs);
+
+// Each row numbered with the creditor's priority; the minimum-only heading names the baseline
+// when it is not the screens' own.
 std::string PayoffTable(const std::string& file_name, const Plan& plan,
-                        const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs);
+                        const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs,
+                        Baseline baseline = Baseline::kShrinking);
 // Unknown figures are empty fields.
-std::string PayoffCsv(const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs);
+std::string PayoffCsv(const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs,
+                      Baseline baseline = Baseline::kShrinking);

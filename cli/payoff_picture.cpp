@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/baseline_label.h"
 #include "cli/command_plan.h"
 #include "cli/output_text.h"
 #include "cli/schedule_csv.h"
@@ -36,6 +37,7 @@ PayoffPicture PictureOfPayoff(const Plan& plan, const Results& results,
   picture.calendar = calendar;
   picture.first_month = results.ScheduleStartMonth;
   picture.savings = results.Totals.TotalSavings;
+  picture.baseline_note = BaselineNote(baseline);
 
   const Money total_debts = results.Totals.TotalDebts;
   const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan, baseline);

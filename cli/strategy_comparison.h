@@ -19,6 +19,8 @@ struct StrategyOutcome {
   Money interest = 0;
   Money paid = 0;
   Money savings = 0;  // against minimum payments only
+  // Either total the savings are the difference of is undetermined.
+  bool savings_undetermined = false;
   // Names in the order their debts are paid off; debts never paid off are left out.
   std::vector<std::string> payoff_order;
   int unpaid = 0;  // debts still owed when the figures end
@@ -32,7 +34,11 @@ struct StrategyOutcome {
 };
 
 // The four strategies in the command line's order, then minimum payments only on the baseline's
-// rule. The rows with the least money paid (and of those the fewest months) are marked best.
-// The plan is not changed.
+// rule. Of the rows that finish, those with the least money paid (and of those the fewest
+// months) are marked best; when no strategy finishes, no row is, since minimum payments would
+// only be compared with figures cut off at the plan's last month. The plan is not changed.
 std::vector<StrategyOutcome> CompareStrategies(const Plan& plan,
                                                Baseline baseline = Baseline::kShrinking);
+
+// Some strategy of the comparison pays every debt off within the plan's months.
+bool AnyStrategyFinishes(const std::vector<StrategyOutcome>& outcomes);

@@ -30,6 +30,7 @@ void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgres
   totals.NormalInterest = 0;
   totals.NormalPaid = 0;
   totals.NormalMonths = 0;
+  totals.NormalOnFixedPayments = baseline == Baseline::kFixed;
   for (int row = 1; row <= RowsInUse(plan); ++row) {
     const Creditor& creditor = plan.Creditors[row];
     const NormalPayoff payoff = PayOffOnMinimums(creditor, baseline);

@@ -9,8 +9,9 @@
 // Month counts above this are shown as undetermined.
 constexpr Money kUndeterminedMonths = 999;
 
-// Sets TotalDebts, NormalPaid, NormalInterest and NormalMonths from the creditor rows in use,
-// reporting the running totals after each creditor. Leaves the plan untouched. The screens use
-// the shrinking rule; the commands let the user measure against fixed payments.
+// Sets TotalDebts, NormalPaid, NormalInterest, NormalMonths and NormalOnFixedPayments from the
+// creditor rows in use, reporting the running totals after each creditor. Leaves the plan
+// untouched. The screens use the shrinking rule; the commands let the user measure against
+// fixed payments.
 void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgress& progress,
                           Baseline baseline = Baseline::kShrinking);

@@ -5,12 +5,15 @@
 #include "engine/accelerated_plan.h"
 #include "engine/creditor_figures.h"
 #include "engine/normal_profile.h"
+#include "engine/savings_verdict.h"
 #include "reports/report_fields.h"
 #include "reports/report_page.h"
 
 namespace {
 
 constexpr ReportTitle kTitle = {"Payoff Priority Report", 55, 48};
+// The normal profile's title from column 17, the accelerated one's from column 75.
+constexpr int kNormalTitleWidth = 75 - 17;
 
 struct ProfileLine {
   const char* label;  // 29 characters, the same in both columns
@@ -57,6 +60,13 @@ std::string PriorityRow(const Creditor& creditor, int row) {
                        AmountWithCommas(creditor.MinimumPayment, 8));
 }
 
+// The normal profile's title names the fixed payments when the figures were paid on them, so a
+// printout never passes them off as the screens' shrinking minimums.
+std::string NormalProfileTitle(const ProfileTotals& totals) {
+  return totals.NormalOnFixedPayments ? "Normal Financial Profile (fixed payments)"
+                                      : "Normal Financial Profile";
+}
+
 std::string Figure(const ProfileLine& line, Money value, bool undetermined) {
   if (undetermined && !line.known_always) return std::string(kUndeterminedFigure);
   return line.months ? FormatMonths(value) : FormatAmount(value);
@@ -65,8 +75,8 @@ std::string Figure(const ProfileLine& line, Money value, bool undetermined) {
 void SendProfiles(const ReportRun& run, const ProfileTotals& totals, const Verdicts& verdicts) {
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, Blanks(kReportWidth));
-  SendLine(run, FitReportLine(Blanks(16) + "Normal Financial Profile" + Blanks(34) +
-                              "Accelerated Financial Profile"));
+  const std::string normal_title = LeftAligned(NormalProfileTitle(totals), kNormalTitleWidth);
+  SendLine(run, FitReportLine(Blanks(16) + normal_title + "Accelerated Financial Profile"));
   SendLine(run, Blanks(kReportWidth));
   for (const ProfileLine& line : kProfileLines) {
     SendLine(run, FitReportLine(
@@ -77,7 +87,7 @@ void SendProfiles(const ReportRun& run, const ProfileTotals& totals, const Verdi
   }
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, FitReportLine(Blanks(74) + "Total savings realized......." +
-                              (verdicts.accelerated_undetermined
+                              (SavingsUndetermined(totals, verdicts.accelerated_undetermined)
                                    ? std::string(kUndeterminedFigure)
                                    : FormatAmount(totals.TotalSavings))));
 }
@@ -93,7 +103,7 @@ void PriorityReport(const Plan& plan, const Results& results, const ReportDate& 
   for (int row = 1; row <= RowsInUse(plan); ++row) {
     SendLine(run, PriorityRow(plan.Creditors[row], row));
   }
-  const Verdicts verdicts{results.Totals.NormalMonths > kUndeterminedMonths,
+  const Verdicts verdicts{NormalProfileUndetermined(results.Totals),
                           DebtsOwedAfterLastMonth(plan, results)};
   SendProfiles(run, results.Totals, verdicts);
   EndReportRun(run);

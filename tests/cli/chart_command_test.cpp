@@ -76,10 +76,15 @@ TEST_F(ChartCommandTest, LongAndUnfinishedPayoffsStayWithin80ColumnsAndSaySo) {
   const std::vector<std::string> lines = run.OutLines();
   ASSERT_EQ(lines.size(), 22u);
   for (const std::string& line : lines) EXPECT_LE(Columns(line), 80u) << line;
-  // The plan's area ends at month 72, half way across, with a question mark beside its top;
-  // the minimum payments line runs on to the right edge, where what it still owes is written.
-  EXPECT_EQ(lines[1].rfind("$10,000 ┤████████████████████████████████████?⠉", 0), 0u) << lines[1];
-  EXPECT_EQ(lines[2].substr(lines[2].size() - 11), " $10,000.00") << lines[2];
+  // The plan's area ends at month 72, half way across, with a shaded column beside it as high
+  // as what is still owed and the amount beside that; the minimum payments line runs on to the
+  // right edge, where what it still owes is written.
+  EXPECT_EQ(lines[1].rfind("$10,000 ┤████████████████████████████████████▒⠉", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], "        │████████████████████████████████████▒ $10,000.00 still owed  "
+                      "$10,000.00");
+  for (std::size_t row = 3; row <= 16; ++row) {
+    EXPECT_EQ(lines[row].substr(lines[row].size() - 6), "█▒") << lines[row];
+  }
   EXPECT_EQ(lines[19], "█ With the plan: $10,000.00 still owed after Dec 2032 (undetermined)");
   EXPECT_EQ(lines[20],
             "⠤ Minimum payments only: $10,000.00 still owed after 999 months (undetermined)");
@@ -242,7 +247,9 @@ TEST_F(ChartCommandTest, TheSvgPictureIsWellFormedWithEscapedNamesAndPointsInMon
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   };
   EXPECT_TRUE(shows("Payoff with Highest Annual Percentage Rate, pledge $140.00 a month"));
-  EXPECT_TRUE(shows("Interest saved against minimum payments only: $86,416.43"));
+  // Minimum payments never pay these debts off: what the plan saves against them is unknown.
+  EXPECT_TRUE(shows("Interest saved against minimum payments only: undetermined, minimum payments "
+                    "only take more than 999 months"));
   EXPECT_TRUE(shows("1. Visa, Gold"));
   EXPECT_TRUE(shows("3. Car & <Loan>"));
   EXPECT_TRUE(shows("Jan 2027"));

@@ -69,7 +69,7 @@ TEST_F(HelpPlacesTest, F1OpensTheTopicOfItsPlaceAndTheScreenCarriesOn) {
       {"results screen", menu_screens::ResultsScreen, "", "<Esc>", " Help - Printing Reports ", 1,
        "Thornquillet provides you", 1},
       {"report viewer", menu_screens::ResultsScreen, "<F8>", "<Esc><Esc>",
-       " Help - View Reports ", 1, " Arrow Keys    Scrolls", 1},
+       " Help - View Reports ", 1, " Arrow Keys    Scrolls", 2},
       {"file options", menu_screens::Files, "", "<Esc>", " Help - File Options ", 0,
        "    Select the option you want", 1},
       {"save name field", menu_screens::Files, "S", "<Esc>", " Help - Save File Name ", 1,
