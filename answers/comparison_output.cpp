@@ -1,5 +1,7 @@
 #include "answers/comparison_output.h"
 
+#include <algorithm>
+
 #include "answers/csv.h"
 #include "answers/output_text.h"
 #include "engine/normal_profile.h"
@@ -9,13 +11,12 @@
 
 namespace {
 
-constexpr int kNameWidth = 30;
+constexpr int kNameWidth = 30;  // at least; a longer row name widens the column
 constexpr int kMonthsWidth = 8;
 constexpr int kDebtFreeWidth = 9;
 constexpr int kFigureWidth = 13;  // as wide as a FormatAmount text
 
-// An amount in its column as the results screen shows it: starred when too wide for it, as the
-// savings against minimum payments that never catch up can be.
+// An amount in its column as the results screen shows it: starred when too wide for it.
 std::string Figure(Money value) { return FigureInField(FormatAmount(value), kFigureWidth); }
 
 std::string Joined(const std::vector<std::string>& names, const char* separator) {
@@ -24,10 +25,18 @@ std::string Joined(const std::vector<std::string>& names, const char* separator)
   return text;
 }
 
-std::string TableRow(const StrategyOutcome& outcome, const DebtPlan& plan,
+int NameWidth(const std::vector<StrategyOutcome>& outcomes) {
+  int width = kNameWidth;
+  for (const StrategyOutcome& outcome : outcomes) {
+    width = std::max(width, static_cast<int>(outcome.name.size()));
+  }
+  return width;
+}
+
+std::string TableRow(const StrategyOutcome& outcome, int name_width, const DebtPlan& plan,
                      const PlanCalendar& calendar) {
   std::string row = outcome.best ? "*  " : "   ";
-  row += LeftAligned(outcome.name, kNameWidth);
+  row += LeftAligned(outcome.name, name_width);
   return row + OutcomeFigures(outcome, plan, calendar) + "  " + PayoffOrderText(outcome) + "\n";
 }
 
@@ -64,17 +73,19 @@ const char* const kPayoffOrderHeading = "  Payoff order";
 
 std::string OutcomeFigures(const StrategyOutcome& outcome, const DebtPlan& plan,
                            const PlanCalendar& calendar) {
+  const std::string undetermined(kUndeterminedFigure);
+  std::string figures;
   if (outcome.undetermined) {
     // The strategies' figures end with the plan's months; minimum payments are followed further.
     const int limit = outcome.is_strategy ? plan.months : static_cast<int>(kUndeterminedMonths);
-    const std::string undetermined(kUndeterminedFigure);
-    return platform::RightAligned("> " + std::to_string(limit), kMonthsWidth) + "  " +
-           std::string(kDebtFreeWidth, ' ') + "  " + undetermined + "  " + undetermined + "  " +
-           undetermined;
+    figures = platform::RightAligned("> " + std::to_string(limit), kMonthsWidth) + "  " +
+              std::string(kDebtFreeWidth, ' ') + "  " + undetermined + "  " + undetermined;
+  } else {
+    figures = platform::RightAligned(std::to_string(outcome.months), kMonthsWidth) + "  " +
+              LeftAligned(calendar.ShortName(outcome.debt_free_month), kDebtFreeWidth) + "  " +
+              Figure(outcome.interest) + "  " + Figure(outcome.paid);
   }
-  return platform::RightAligned(std::to_string(outcome.months), kMonthsWidth) + "  " +
-         LeftAligned(calendar.ShortName(outcome.debt_free_month), kDebtFreeWidth) + "  " +
-         Figure(outcome.interest) + "  " + Figure(outcome.paid) + "  " + Figure(outcome.savings);
+  return figures + "  " + (outcome.savings_undetermined ? undetermined : Figure(outcome.savings));
 }
 
 std::string PayoffOrderText(const StrategyOutcome& outcome) {
@@ -95,15 +106,23 @@ std::string ComparisonNotes(const std::vector<StrategyOutcome>& outcomes, const 
     marked = marked || outcome.best;
   }
   if (marked) notes += "* the least money paid\n";
+  if (!AnyStrategyFinishes(outcomes)) {
+    notes += "No strategy finishes within the plan's " + MonthsText(plan.months) +
+             ", so no row is marked\n";
+  }
   return notes;
 }
 
 std::string ComparisonTable(const std::string& file_name, const DebtPlan& plan,
                             const PlanCalendar& calendar,
                             const std::vector<StrategyOutcome>& outcomes) {
-  std::string text = PlanLine(file_name, plan, calendar) + "\n" + kOutcomeNameHeading +
-                     kOutcomeFiguresHeading + kPayoffOrderHeading + "\n";
-  for (const StrategyOutcome& outcome : outcomes) text += TableRow(outcome, plan, calendar);
+  const int name_width = NameWidth(outcomes);
+  std::string text = PlanLine(file_name, plan, calendar) + "\n" + "   " +
+                     LeftAligned("Strategy", name_width) + kOutcomeFiguresHeading +
+                     kPayoffOrderHeading + "\n";
+  for (const StrategyOutcome& outcome : outcomes) {
+    text += TableRow(outcome, name_width, plan, calendar);
+  }
   const std::string notes = ComparisonNotes(outcomes, plan, calendar);
   return notes.empty() ? text : text + "\n" + notes;
 }
@@ -117,8 +136,8 @@ std::string ComparisonCsv(const std::vector<StrategyOutcome>& outcomes,
     csv += CsvLine({outcome.name, known ? std::to_string(outcome.months) : "",
                     known ? calendar.IsoName(outcome.debt_free_month) : "",
                     known ? CsvAmount(outcome.interest) : "", known ? CsvAmount(outcome.paid) : "",
-                    known ? CsvAmount(outcome.savings) : "", PayoffOrderText(outcome),
-                    outcome.best ? "yes" : ""});
+                    outcome.savings_undetermined ? "" : CsvAmount(outcome.savings),
+                    PayoffOrderText(outcome), outcome.best ? "yes" : ""});
   }
   return csv;
 }

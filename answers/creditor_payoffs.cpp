@@ -1,6 +1,10 @@
 #include "answers/creditor_payoffs.h"
 
+#include <algorithm>
+#include <string_view>
+#include <tuple>
 
+#include "answers/baseline_label.h"
 #include "answers/csv.h"
 #include "answers/output_text.h"
 #include "answers/plan_results.h"
@@ -12,23 +16,38 @@
 
 namespace {
 
+const char* const kHeading = "    Creditor      Months  Paid off   Interest paid  ";
+const char* const kMinimumMonthsLabel = "Minimum-only months";
 constexpr int kNameWidth = 12;
 constexpr int kMonthsWidth = 8;
 constexpr int kPaidOffWidth = 9;
-constexpr int kMinimumMonthsWidth = 21;
+constexpr int kMinimumMonthsWidth = 21;  // with the baseline's note, as wide as its label
 
 bool MinimumOnlyKnown(const CreditorPayoff& payoff) {
   return payoff.minimum_only_months <= kUndeterminedMonths;
 }
 
+std::string MinimumMonthsLabel(Baseline baseline) {
+  return kMinimumMonthsLabel + BaselineNote(baseline);
+}
+
+// Debts still owed after the plan's months sort after every debt paid off.
+std::tuple<bool, int, int> OrderPaid(const CreditorPayoff& payoff) {
+  return {!payoff.paid_off, payoff.paid_off ? payoff.paid_off_month : 0, payoff.priority};
+}
+
 }  // namespace
 
-const char* const kPayoffHeading =
-    "    Creditor      Months  Paid off   Interest paid  Minimum-only months\n";
+std::string PayoffHeading(Baseline baseline) {
+  return kHeading + MinimumMonthsLabel(baseline) + "\n";
+}
 
-std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCalendar& calendar,
-                      int month_limit) {
-  std::string row = platform::RightAligned(std::to_string(priority), 2) + ". " +
+std::string PayoffRow(const CreditorPayoff& payoff, const PlanCalendar& calendar, int month_limit,
+                      Baseline baseline) {
+  const int minimum_months_width =
+      kMinimumMonthsWidth - static_cast<int>(std::string_view(kMinimumMonthsLabel).size()) +
+      static_cast<int>(MinimumMonthsLabel(baseline).size());
+  std::string row = platform::RightAligned(std::to_string(payoff.priority), 2) + ". " +
                     PaddedToColumns(payoff.name, kNameWidth);
   if (payoff.paid_off) {
     row += platform::RightAligned(std::to_string(payoff.months), kMonthsWidth) + "  " +
@@ -41,7 +60,7 @@ std::string PayoffRow(int priority, const CreditorPayoff& payoff, const PlanCale
   const std::string minimum = MinimumOnlyKnown(payoff)
                                   ? std::to_string(payoff.minimum_only_months)
                                   : "> " + std::to_string(static_cast<int>(kUndeterminedMonths));
-  return row + platform::RightAligned(minimum, kMinimumMonthsWidth) + "\n";
+  return row + platform::RightAligned(minimum, minimum_months_width) + "\n";
 }
 
 std::vector<CreditorPayoff> PayoffsOf(const DebtPlan& entered) {
@@ -54,6 +73,7 @@ std::vector<CreditorPayoff> PayoffsOf(const DebtPlan& entered) {
   for (int place = 0; place < run.Debts(); ++place) {
     const std::vector<Money>& payments = run.payments[place];
     CreditorPayoff payoff;
+    payoff.priority = place + 1;
     payoff.name = DisplayName(plan.debts[place].name);
     payoff.paid_off = !(run.balances[place][run.last_month] > 0);
     Money paid = 0;
@@ -66,28 +86,37 @@ std::vector<CreditorPayoff> PayoffsOf(const DebtPlan& entered) {
     payoff.minimum_only_months = series.months[place];
     payoffs.push_back(payoff);
   }
+  return InOrderPaid(payoffs);
+}
+
+std::vector<CreditorPayoff> InOrderPaid(std::vector<CreditorPayoff> payoffs) {
+  std::sort(payoffs.begin(), payoffs.end(), [](const CreditorPayoff& a, const CreditorPayoff& b) {
+    return OrderPaid(a) < OrderPaid(b);
+  });
   return payoffs;
 }
 
 std::string PayoffTable(const std::string& file_name, const DebtPlan& plan,
-                        const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs) {
+                        const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs,
+                        Baseline baseline) {
   std::string text = file_name + ": " + StrategyNameOf(plan.strategy) + ", pledge $" +
                      AmountText(plan.pledge) + " a month, Plan " +
                      std::to_string(plan.liquidation_plan) + " from " +
-                     calendar.LongName(plan.start_month) + "\n\n" + kPayoffHeading;
-  const int month_limit = plan.months;
-  for (std::size_t i = 0; i < payoffs.size(); ++i) {
-    text += PayoffRow(static_cast<int>(i) + 1, payoffs[i], calendar, month_limit);
+                     calendar.LongName(plan.start_month) + "\n\n" + PayoffHeading(baseline);
+  for (const CreditorPayoff& payoff : payoffs) {
+    text += PayoffRow(payoff, calendar, plan.months, baseline);
   }
   return text;
 }
 
-std::string PayoffCsv(const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs) {
-  std::string csv =
-      CsvLine({"creditor", "months", "paid off", "interest paid", "minimum-only months"});
+std::string PayoffCsv(const PlanCalendar& calendar, const std::vector<CreditorPayoff>& payoffs,
+                      Baseline baseline) {
+  std::string csv = CsvLine({"priority", "creditor", "months", "paid off", "interest paid",
+                             "minimum-only months" + BaselineNote(baseline)});
   for (const CreditorPayoff& payoff : payoffs) {
     const bool known = payoff.paid_off;
-    csv += CsvLine({payoff.name, known ? std::to_string(payoff.months) : "",
+    csv += CsvLine({std::to_string(payoff.priority), payoff.name,
+                    known ? std::to_string(payoff.months) : "",
                     known ? calendar.IsoName(payoff.paid_off_month) : "",
                     known ? CsvAmount(payoff.interest) : "",
                     MinimumOnlyKnown(payoff) ? std::to_string(payoff.minimum_only_months) : ""});

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "answers/baseline_label.h"
 #include "answers/output_text.h"
 #include "answers/plan_results.h"
 #include "answers/strategy_names.h"
 #include "engine/minimum_only_series.h"
 #include "engine/normal_profile.h"
+#include "engine/savings_verdict.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ StrategyOutcome WithStrategy(DebtPlan plan, const StrategyName& strategy, Payoff
     }
   }
   outcome.undetermined = outcome.unpaid > 0;
+  outcome.savings_undetermined = SavingsUndetermined(totals, outcome.undetermined);
   outcome.payoff_order = NamesByPayoff(plan, payoff_month);
   if (outcome.undetermined) {
     outcome.finishing = SmallestPledgeFinishingWithin(as_entered, plan.months, run);
@@ -63,8 +66,9 @@ StrategyOutcome WithStrategy(DebtPlan plan, const StrategyName& strategy, Payoff
 StrategyOutcome WithMinimumsOnly(const DebtPlan& plan, const ProfileTotals& totals,
                                  int first_month) {
   StrategyOutcome outcome;
-  outcome.name = "Minimum payments only";
-  outcome.undetermined = totals.NormalMonths > kUndeterminedMonths;
+  outcome.name = "Minimum payments only" + BaselineNote(BaselineOf(plan));
+  outcome.undetermined = NormalProfileUndetermined(totals);
+  outcome.savings_undetermined = outcome.undetermined;
   outcome.months = static_cast<int>(totals.NormalMonths);
   outcome.debt_free_month = first_month + outcome.months - 1;
   outcome.interest = totals.NormalInterest;
@@ -94,6 +98,7 @@ bool Better(const StrategyOutcome& a, const StrategyOutcome& b) {
 }
 
 void MarkBest(std::vector<StrategyOutcome>& outcomes) {
+  if (!AnyStrategyFinishes(outcomes)) return;
   const StrategyOutcome* best = nullptr;
   for (const StrategyOutcome& outcome : outcomes) {
     if (!outcome.undetermined && (best == nullptr || Better(outcome, *best))) best = &outcome;
@@ -106,6 +111,12 @@ void MarkBest(std::vector<StrategyOutcome>& outcomes) {
 }
 
 }  // namespace
+
+bool AnyStrategyFinishes(const std::vector<StrategyOutcome>& outcomes) {
+  return std::any_of(outcomes.begin(), outcomes.end(), [](const StrategyOutcome& outcome) {
+    return outcome.is_strategy && !outcome.undetermined;
+  });
+}
 
 std::vector<StrategyOutcome> CompareStrategies(const DebtPlan& plan) {
   PayoffRun run;

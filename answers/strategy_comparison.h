@@ -18,6 +18,8 @@ struct StrategyOutcome {
   Money interest = 0;
   Money paid = 0;
   Money savings = 0;  // against minimum payments only
+  // Either total the savings are the difference of is undetermined.
+  bool savings_undetermined = false;
   // Names in the order their debts are paid off; debts never paid off are left out.
   std::vector<std::string> payoff_order;
   int unpaid = 0;  // debts still owed when the figures end
@@ -31,6 +33,11 @@ struct StrategyOutcome {
 };
 
 // The four strategies in the command line's order, the plan's own order when it gives one, then
-// minimum payments only, each debt on its own rule. The rows with the least money paid (and of
-// those the fewest months) are marked best. The plan is not changed.
+// minimum payments only, each debt on its own rule. Of the rows that finish, those with the least
+// money paid (and of those the fewest months) are marked best; when no strategy finishes, no row
+// is, since minimum payments would only be compared with figures cut off at the plan's last
+// month. The plan is not changed.
 std::vector<StrategyOutcome> CompareStrategies(const DebtPlan& plan);
+
+// Some strategy of the comparison pays every debt off within the plan's months.
+bool AnyStrategyFinishes(const std::vector<StrategyOutcome>& outcomes);

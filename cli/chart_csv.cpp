@@ -14,8 +14,9 @@ std::string OwedAt(const std::vector<Money>& line, int point, bool unknown_after
 }  // namespace
 
 std::string ChartCsv(const PayoffPicture& picture) {
-  std::string csv =
-      CsvLine({"month", "calendar month", "owed with minimum payments only", "owed with the plan"});
+  std::string csv = CsvLine({"month", "calendar month",
+                             "owed with minimum payments only" + picture.baseline_note,
+                             "owed with the plan"});
   const int months = std::max(picture.MinimumOnlyMonths(), picture.PlanMonths());
   for (int point = 1; point <= months; ++point) {
     csv += CsvLine({std::to_string(point), picture.calendar.IsoName(picture.MonthIndexOf(point)),

@@ -63,6 +63,19 @@ bool ReadWholeNumber(std::string_view text, int low, int high, int& value) {
   return value >= low && value <= high;
 }
 
+// "M" (1 to 12) or "YYYY-MM": the month, and the year when it is given.
+bool ReadStartMonth(std::string_view text, int& month, std::optional<int>& year) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return ReadWholeNumber(text, 1, 12, month);
+  const std::string_view year_text = text.substr(0, dash);
+  if (year_text.size() != 4 || !AllDigits(year_text)) return false;
+  int value = 0;
+  for (char c : year_text) value = value * 10 + (c - '0');
+  if (value < kEarliestStartYear || value > kLatestStartYear) return false;
+  year = value;
+  return ReadWholeNumber(text.substr(dash + 1), 1, 12, month);
+}
+
 // Dollars and at most two decimals, as the pledge money field takes them.
 bool ReadAmount(std::string_view text, Money& value) {
   const std::size_t point = text.find('.');
@@ -124,8 +137,10 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
       line.overrides.liquidation_plan = static_cast<uint8_t>(number);
       return true;
     case Option::kStartMonth:
-      if (!ReadWholeNumber(value, 1, 12, number)) {
-        error = "--start-month takes a month from 1 (January) to 12 (December)";
+      if (!ReadStartMonth(value, number, line.overrides.start_year)) {
+        error = "--start-month takes a month from 1 (January) to 12 (December), or a year from " +
+                std::to_string(kEarliestStartYear) + " to " + std::to_string(kLatestStartYear) +
+                " and a month as YYYY-MM, such as 2027-03";
         return false;
       }
       line.overrides.start_month = static_cast<uint8_t>(number);

@@ -22,6 +22,9 @@ struct PlanOverrides {
   std::optional<PayoffOrder> strategy;
   std::optional<uint8_t> liquidation_plan;
   std::optional<uint8_t> start_month;
+  // `--start-month YYYY-MM`: the calendar year of the plan's first month, in place of the
+  // year the reports take from today's date (a `.TQL` plan) or the file's own (a `.toml` plan).
+  std::optional<int> start_year;
   std::optional<Money> pledge;
 };
 
@@ -40,6 +43,10 @@ struct CommandLine {
   bool baseline_named = false;  // --baseline was given
   PlanOverrides overrides;
 };
+
+// The years `--start-month YYYY-MM` takes: the six year blocks of the reports keep four digits.
+constexpr int kEarliestStartYear = 1900;
+constexpr int kLatestStartYear = 9994;
 
 // Reads the arguments after the program name. False with a one-line message (without the
 // program name) when they make no sense; such mistakes end the program with exit code 2.

@@ -23,14 +23,23 @@ void ApplyOverrides(const PlanOverrides& overrides, Plan& plan) {
   if (overrides.pledge) plan.PledgeMoney = *overrides.pledge;
 }
 
-// The plan's own year stays: a new start month moves the start within it.
+// A new start (its month, in the plan's own year unless a year is given) moves the plan, which
+// keeps its length; promotions and one-time payments keep their calendar months.
+void MoveStart(DebtPlan& plan, int year, int month) {
+  const int shift = 12 * (plan.first_year - year);
+  plan.first_year = year;
+  plan.start_month = month;
+  for (Debt& debt : plan.debts) {
+    if (debt.promo_until > 0) debt.promo_until += shift;
+  }
+  for (ExtraPayment& extra : plan.extras) extra.month += shift;
+}
+
 void ApplyOverrides(const PlanOverrides& overrides, DebtPlan& plan) {
   if (overrides.strategy) plan.strategy = *overrides.strategy;
   if (overrides.liquidation_plan) plan.liquidation_plan = *overrides.liquidation_plan;
   if (overrides.start_month) {
-    const int last = plan.LastMonth();
-    plan.start_month = *overrides.start_month;
-    plan.months = std::max(1, last - plan.start_month + 1);
+    MoveStart(plan, overrides.start_year.value_or(plan.first_year), *overrides.start_month);
   }
   if (overrides.pledge) plan.pledge = *overrides.pledge;
 }
@@ -70,7 +79,9 @@ bool LoadTqlPlan(const std::string& file_name, const PlanOverrides& overrides, D
     return false;
   }
   ApplyOverrides(overrides, plan);
-  debts = DebtPlanOf(plan, FirstReportYear(platform::TheClock().Now(), plan.StartMonth));
+  const int year = overrides.start_year.value_or(
+      FirstReportYear(platform::TheClock().Now(), plan.StartMonth));
+  debts = DebtPlanOf(plan, year);
   return true;
 }
 

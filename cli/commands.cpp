@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "answers/baseline_label.h"
 #include "answers/comparison_output.h"
 #include "answers/creditor_payoffs.h"
 #include "answers/output_text.h"
@@ -62,8 +63,9 @@ int PrintReport(const CommandLine& line, const DebtPlan& loaded, std::ostream& o
 
 int Compare(const CommandLine& line, const DebtPlan& plan, std::ostream& out) {
   const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan);
-  out << (line.csv ? ComparisonCsv(outcomes, CalendarOf(plan))
-                   : ComparisonTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
+  const PlanCalendar calendar = CalendarOf(plan);
+  out << (line.csv ? ComparisonCsv(outcomes, calendar)
+                   : ComparisonTable(platform::ShownName(line.plan_file), plan, calendar,
                                      outcomes));
   return kExitDone;
 }
@@ -72,17 +74,19 @@ int Goal(const CommandLine& line, const DebtPlan& plan, std::ostream& out) {
   // --strategy narrows the table to the one strategy it names.
   const std::vector<StrategyGoal> goals =
       GoalsFor(plan, line.goal_months, !line.overrides.strategy.has_value());
-  out << (line.csv ? GoalCsv(CalendarOf(plan), goals)
+  const PlanCalendar calendar = CalendarOf(plan);
+  out << (line.csv ? GoalCsv(calendar, goals)
                    : GoalTable(platform::ShownName(line.plan_file), plan, line.goal_months,
-                               CalendarOf(plan), goals));
+                               calendar, goals));
   return kExitDone;
 }
 
 int Payoff(const CommandLine& line, const DebtPlan& plan, std::ostream& out) {
   const std::vector<CreditorPayoff> payoffs = PayoffsOf(plan);
-  out << (line.csv ? PayoffCsv(CalendarOf(plan), payoffs)
-                   : PayoffTable(platform::ShownName(line.plan_file), plan, CalendarOf(plan),
-                                 payoffs));
+  const PlanCalendar calendar = CalendarOf(plan);
+  out << (line.csv ? PayoffCsv(calendar, payoffs, BaselineOf(plan))
+                   : PayoffTable(platform::ShownName(line.plan_file), plan, calendar, payoffs,
+                                 BaselineOf(plan)));
   return kExitDone;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "answers/baseline_label.h"
 #include "answers/output_text.h"
 #include "answers/strategy_names.h"
 #include "cli/schedule_csv.h"
@@ -34,6 +35,7 @@ PayoffPicture PictureOfPayoff(const DebtPlan& plan, const PayoffRun& run,
   picture.calendar = calendar;
   picture.first_month = run.first_month;
   picture.savings = run.totals.TotalSavings;
+  picture.baseline_note = BaselineNote(BaselineOf(plan));
 
   const Money total_debts = run.totals.TotalDebts;
   const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan);

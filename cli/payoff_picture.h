@@ -24,6 +24,12 @@ struct PayoffPicture {
   std::vector<std::string> names;
   std::vector<std::vector<Money>> balances;
   Money savings = 0;  // money paid with minimum payments only less money paid with the plan
+  // Follows every mention of minimum payments only: the baseline's name when it is not the
+  // screens' own (BaselineNote).
+  std::string baseline_note;
+
+  // Either total the savings are the difference of is unknown.
+  bool SavingsUndetermined() const { return plan_undetermined || minimum_only_undetermined; }
 
   int MinimumOnlyMonths() const { return static_cast<int>(minimum_only.size()) - 1; }
   int PlanMonths() const { return static_cast<int>(with_plan.size()) - 1; }

@@ -24,6 +24,7 @@ const char* const kPlanInk = "\x1b[32m";
 const char* const kMinimumInk = "\x1b[31m";
 const char* const kPlainInk = "\x1b[0m";
 const char* const kFullBlock = "\u2588";
+const char* const kShade = "\u2592";
 const char* const kLowerBlocks[kEighthsPerRow - 1] = {"\u2581", "\u2582", "\u2583", "\u2584",
                                                       "\u2585", "\u2586", "\u2587"};
 const char* const kMinimumLegendGlyph = "\u2824";
@@ -127,11 +128,36 @@ int DrawPlanArea(Plot& plot, const Scale& scale, const std::vector<Money>& line)
   return last;
 }
 
-// Debts left after the plan's last month: a question mark beside the top of the area's last column.
-void MarkUndetermined(Plot& plot, const Scale& scale, int last_column, Money owed) {
-  if (last_column < 0 || last_column + 1 >= scale.columns) return;
+// The cells from `first` on take `count` characters without covering anything drawn.
+bool FreeCells(const std::vector<Cell>& cells, int first, int count) {
+  if (first < 0 || first + count > static_cast<int>(cells.size())) return false;
+  for (int column = first; column < first + count; ++column) {
+    if (cells[static_cast<std::size_t>(column)].ink != Ink::kNone) return false;
+  }
+  return true;
+}
+
+// Debts left after the plan's last month: a shaded column beside the area's last column (in it when the area
+// reaches the right edge), as high as what is still owed, and the amount beside the column, in
+// the row nearest its top where nothing else is drawn.
+void MarkStillOwed(Plot& plot, const Scale& scale, int last_column, Money owed) {
+  if (last_column < 0) return;
+  const int column = std::min(last_column + 1, scale.columns - 1);
   const int eighths = std::max(scale.EighthsOf(owed), 1);
-  plot[scale.rows - 1 - (eighths - 1) / kEighthsPerRow][last_column + 1] = Cell{"?", Ink::kPlan};
+  const int top_row = scale.rows - 1 - (eighths - 1) / kEighthsPerRow;
+  for (int row = top_row; row < scale.rows; ++row) plot[row][column] = Cell{kShade, Ink::kPlan};
+  const std::string label = " $" + AmountText(owed) + " still owed";
+  const int size = static_cast<int>(label.size());
+  std::vector<int> rows;
+  for (int row = top_row; row < scale.rows; ++row) rows.push_back(row);
+  for (int row = top_row - 1; row >= 0; --row) rows.push_back(row);
+  for (int row : rows) {
+    if (!FreeCells(plot[row], column + 1, size)) continue;
+    for (int i = 0; i < size; ++i) {
+      plot[row][column + 1 + i] = Cell{std::string(1, label[i]), Ink::kPlan};
+    }
+    return;
+  }
 }
 
 // A minimum payments line cut at the right edge: what it still owes there, written at the edge
@@ -197,7 +223,7 @@ std::string Legend(const PayoffPicture& picture, bool colour) {
     plan += "debt free after " + MonthsText(picture.PlanMonths()) + ", in " +
             picture.calendar.ShortName(picture.MonthIndexOf(picture.PlanMonths()));
   }
-  std::string minimum = "Minimum payments only: ";
+  std::string minimum = "Minimum payments only" + picture.baseline_note + ": ";
   if (picture.minimum_only_undetermined) {
     minimum += "$" + AmountText(picture.minimum_only[kUndeterminedMonths]) + " still owed after " +
                MonthsText(static_cast<int>(kUndeterminedMonths)) + " (undetermined)";
@@ -235,7 +261,7 @@ std::string TerminalChart(const PayoffPicture& picture, bool colour) {
   if (picture.MinimumLineCut()) MarkCutLine(plot, scale, picture.OwedWhereMinimumLineEnds());
   const int last_plan_column = DrawPlanArea(plot, scale, picture.with_plan);
   if (picture.plan_undetermined) {
-    MarkUndetermined(plot, scale, last_plan_column, picture.with_plan.back());
+    MarkStillOwed(plot, scale, last_plan_column, picture.with_plan.back());
   }
 
   std::string chart = "Total still owed - " + picture.strategy + ", pledge $" +

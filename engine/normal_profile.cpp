@@ -1,5 +1,7 @@
 #include "engine/normal_profile.h"
 
+#include <algorithm>
+
 #include "plan/tql_conversion.h"
 
 namespace {
@@ -29,6 +31,7 @@ void ComputeNormalProfile(const DebtPlan& plan, ProfileTotals& totals, EnginePro
   totals.NormalInterest = 0;
   totals.NormalPaid = 0;
   totals.NormalMonths = 0;
+  totals.NormalOnFixedPayments = EveryDebtOnFixedPayments(plan);
   for (const Debt& debt : plan.debts) {
     const NormalPayoff payoff = PayOffOnMinimums(debt, plan.start_month);
     totals.TotalDebts = totals.TotalDebts + debt.balance;
@@ -43,6 +46,12 @@ void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgres
                           Baseline baseline) {
   // The year does not matter: a `.TQL` plan has no promotion.
   ComputeNormalProfile(WithBaseline(DebtPlanOf(plan, 0), baseline), totals, progress);
+}
+
+bool EveryDebtOnFixedPayments(const DebtPlan& plan) {
+  return !plan.debts.empty() &&
+         std::all_of(plan.debts.begin(), plan.debts.end(),
+                     [](const Debt& debt) { return debt.minimum == MinimumRule::kFixed; });
 }
 
 DebtPlan WithBaseline(DebtPlan plan, Baseline baseline) {

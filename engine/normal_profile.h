@@ -10,14 +10,19 @@
 // Month counts above this are shown as undetermined.
 constexpr Money kUndeterminedMonths = 999;
 
-// Sets TotalDebts, NormalPaid, NormalInterest and NormalMonths from the plan's debts,
-// reporting the running totals after each debt. Leaves the plan untouched.
+// Sets TotalDebts, NormalPaid, NormalInterest, NormalMonths and NormalOnFixedPayments (every
+// debt on the fixed rule) from the plan's debts, reporting the running totals after each debt.
+// Leaves the plan untouched.
 void ComputeNormalProfile(const DebtPlan& plan, ProfileTotals& totals, EngineProgress& progress);
 
 // The same for a `.TQL` plan's rows in use, every debt paid by `baseline`'s rule: the screens
 // use the shrinking rule; the commands let the user measure against fixed payments.
 void ComputeNormalProfile(const Plan& plan, ProfileTotals& totals, EngineProgress& progress,
                           Baseline baseline = Baseline::kShrinking);
+
+// Every debt of the plan is paid its fixed payment when paying minimums only: the outputs then
+// name the baseline.
+bool EveryDebtOnFixedPayments(const DebtPlan& plan);
 
 // The plan with every debt paid by `baseline` when paying minimums only.
 DebtPlan WithBaseline(DebtPlan plan, Baseline baseline);

@@ -10,14 +10,15 @@
 #include "plan/plan.h"
 #include "tui/keys.h"
 #include "tui/number_field.h"
+#include "tui/pick_colours.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
 
 namespace {
 
 // The two pick screens: light red frame, white text on red, black-on-grey highlight.
-constexpr int kPickFrame = 12, kPickText = 15, kPickBackground = 4;
-constexpr int kHighlight = 0, kHighlightBackground = 7;
+constexpr int kPickFrame = 12;
+constexpr tui::PickColours kPickColours = {15, 4, 0, 7};
 
 struct Key {
   uint8_t character = 0, scan = 0;
@@ -45,6 +46,14 @@ void PaintMonth(int month, int foreground, int background) {
                  foreground, background, kCellWidth);
 }
 
+void PaintMonthPlain(int month, const tui::PickColours& c) {
+  PaintMonth(month, c.text_foreground, c.text_background);
+}
+
+void PaintMonthBar(int month, const tui::PickColours& c) {
+  PaintMonth(month, c.bar_foreground, c.bar_background);
+}
+
 // The month a key moves the highlight to; the moves wrap within the grid.
 int MonthAfterKey(const Key& key, int current, int stored) {
   if (key.character != 0) return current;
@@ -65,11 +74,13 @@ constexpr int kPlanColumn[3] = {0, 47, 58};  // indexed by plan
 const char* const kPlanText[3] = {"", "Pledge Money Used Immediately    ",
                                   "Pledge Money Deferred By 1 Month"};
 
-void ShowPlan(int plan) {
+void ShowPlan(int plan, const tui::PickColours& c) {
   const int other = 3 - plan;
-  tui::WriteAt(kPlanTextColumn, kPlanRow, kPickText, kPickBackground, kPlanText[plan]);
-  tui::PaintAttr(kPlanColumn[other], kPlanRow, kPickText, kPickBackground, kPlanLabelWidth);
-  tui::PaintAttr(kPlanColumn[plan], kPlanRow, kHighlight, kHighlightBackground, kPlanLabelWidth);
+  tui::WriteAt(kPlanTextColumn, kPlanRow, c.text_foreground, c.text_background, kPlanText[plan]);
+  tui::PaintAttr(kPlanColumn[other], kPlanRow, c.text_foreground, c.text_background,
+                 kPlanLabelWidth);
+  tui::PaintAttr(kPlanColumn[plan], kPlanRow, c.bar_foreground, c.bar_background,
+                 kPlanLabelWidth);
 }
 
 bool TogglesPlan(const Key& key, int current) {
@@ -99,21 +110,23 @@ void StartMonthScreen(Plan& plan) {
   const int stored = month >= 1 && month <= 12 ? month : 1;
   int current = stored;
   ShowStatusText("Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
+  const tui::PickColours c = tui::PickListColours(kPickColours);
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, kGridLeft, kGridTop, kGridLeft + 43, kGridTop + 2, kPickFrame,
-                        kPickBackground, kPickFrame, kPickBackground, "");
+                        kPickColours.text_background, kPickFrame, kPickColours.text_background,
+                        "");
   for (int row = 0; row < 3; ++row) {
-    tui::WriteAt(kGridLeft, kGridTop + row, kPickText, kPickBackground, kGridRows[row]);
+    tui::WriteAt(kGridLeft, kGridTop + row, c.text_foreground, c.text_background, kGridRows[row]);
   }
-  PaintMonth(current, kHighlight, kHighlightBackground);
+  PaintMonthBar(current, c);
   Key key;
   do {
     key = ReadKey();
     if (key.Extended(keys::kF1)) ShowHelp(HelpTopic::kStartMonth);
     const int wanted = MonthAfterKey(key, current, stored);
     if (wanted != current) {
-      PaintMonth(current, kPickText, kPickBackground);
-      PaintMonth(wanted, kHighlight, kHighlightBackground);
+      PaintMonthPlain(current, c);
+      PaintMonthBar(wanted, c);
       current = wanted;
     }
   } while (key.character != keys::kEnter && key.character != keys::kEsc);
@@ -124,12 +137,14 @@ void StartMonthScreen(Plan& plan) {
 
 void PlanChooser(Plan& plan) {
   int current = plan.LiquidationPlan == 2 ? 2 : 1;  // anything else is shown as plan 1
+  const tui::PickColours c = tui::PickListColours(kPickColours);
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, kPlanTextColumn, kPlanRow, 65, kPlanRow, kPickFrame,
-                        kPickBackground, kPickFrame, kPickBackground, "");
-  tui::WriteAt(kPlanColumn[1], kPlanRow, kPickText, kPickBackground, " Plan 1 ");
-  tui::WriteAt(kPlanColumn[2], kPlanRow, kPickText, kPickBackground, " Plan 2 ");
-  ShowPlan(current);
+                        kPickColours.text_background, kPickFrame, kPickColours.text_background,
+                        "");
+  tui::WriteAt(kPlanColumn[1], kPlanRow, c.text_foreground, c.text_background, " Plan 1 ");
+  tui::WriteAt(kPlanColumn[2], kPlanRow, c.text_foreground, c.text_background, " Plan 2 ");
+  ShowPlan(current, c);
   ShowStatusText("Use Arrow Keys or Press 1 or 2     <Enter> Accept    <Esc> No Change");
   Key key;
   do {
@@ -137,7 +152,7 @@ void PlanChooser(Plan& plan) {
     if (key.Extended(keys::kF1)) ShowHelp(HelpTopic::kDebtLiquidationPlan);
     if (TogglesPlan(key, current)) {
       current = 3 - current;
-      ShowPlan(current);
+      ShowPlan(current, c);
     }
   } while (key.character != keys::kEnter && key.character != keys::kEsc);
   if (key.character == keys::kEnter) plan.LiquidationPlan = static_cast<uint8_t>(current);

@@ -52,7 +52,7 @@ void WritePageOfTwo(const HelpPageText& page, const char* indicator) {
 }  // namespace
 
 // Any key with a character closes the topic; function keys, arrows and the page keys do
-// nothing, except that PgDn turns a field's topic to its editing keys and PgUp back.
+// nothing, except that PgDn turns a two-page topic to its second page and PgUp back.
 void ShowHelp(HelpTopic topic) {
   const HelpTopicText& text = TopicText(topic);
   OpenHelpWindow(text);

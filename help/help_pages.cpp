@@ -140,6 +140,22 @@ const HelpPageText kViewReports{
     {15, "       <Esc>   Returns to the Report Selection Screen            ", {"<Esc>"}},
 };
 
+// The report viewer's second page: what the monthly reports show where a figure would not do.
+const HelpPageText kReportFigures{
+    {0, "    What the monthly reports show in place of a figure:", {}},
+    {2, "        ***   Nothing is paid (payment schedule) or owed", {"***"}},
+    {3, "              (balance report) that month: before the plan", {}},
+    {4, "              starts, or after the debt is paid off.", {}},
+    {6, "    *******   The month's figure is too large for its 7", {"*******"}},
+    {7, "              columns: more than 9,999,999 dollars.", {}},
+    {9, "   $  12000   A minimum payment too large for its column with", {"$  12000"}},
+    {10, "              cents is shown in whole dollars: 10,000.00 or", {}},
+    {11, "              more in the payment schedule, 1,000.00 or more", {}},
+    {12, "              in the balance report.", {}},
+    {14, "    The month figures are whole dollars; the priority report", {}},
+    {15, "and the results screen show the cents.", {}},
+};
+
 const HelpPageText kFileOptions{
     {0, "    Select the option you want by pressing the first letter of   ", {}},
     {1, "that option.  Press <Esc> to abandon any file operation and      ", {"<Esc>"}},
@@ -297,7 +313,7 @@ const std::vector<HelpTopicText> kTopics{
     {HelpTopic::kViewUpdate, " Help - View / Update ", &kViewUpdate, nullptr},
     {HelpTopic::kUpdateRecord, " Help - Update Record ", &kUpdateRecord, nullptr},
     {HelpTopic::kPrintingReports, " Help - Printing Reports ", &kPrintingReports, nullptr},
-    {HelpTopic::kViewReports, " Help - View Reports ", &kViewReports, nullptr},
+    {HelpTopic::kViewReports, " Help - View Reports ", &kViewReports, &kReportFigures},
     {HelpTopic::kFileOptions, " Help - File Options ", &kFileOptions, nullptr},
     {HelpTopic::kSaveFileName, " Help - Save File Name ", &kSaveFileName, &kTextFieldKeys},
     {HelpTopic::kPayoffStrategy, " Help - Payoff Strategy", &kPayoffStrategy, nullptr},

@@ -32,7 +32,9 @@ struct HelpTopicText {
   HelpTopic topic;
   std::string_view title;
   const HelpPageText* page;
-  const HelpPageText* key_page;  // the field's editing keys; null for one-page topics
+  // The second page, which PgDn shows: a field's editing keys, or what the report viewer's
+  // figures mean; null for one-page topics.
+  const HelpPageText* key_page;
 };
 
 const HelpTopicText& TopicText(HelpTopic topic);

@@ -54,7 +54,7 @@ void ShowPayoffDates(const Plan& plan) {
   std::vector<std::string> rows;
   for (std::size_t i = 0; i < payoffs.size(); ++i) {
     rows.push_back(PageText(
-        PayoffRow(static_cast<int>(i) + 1, payoffs[i], calendar, debts.months)));
+        PayoffRow(payoffs[i], calendar, debts.months, Baseline::kShrinking)));
   }
   ScrollView view;
   view.total = static_cast<int>(rows.size());
@@ -63,7 +63,7 @@ void ShowPayoffDates(const Plan& plan) {
 
   tui::SavedWindow window;
   Open(window, kTitle, lines);
-  WriteLine(0, PageText(kPayoffHeading), kHeadingColour);
+  WriteLine(0, PageText(PayoffHeading(Baseline::kShrinking)), kHeadingColour);
   ShowRows(rows, view, lines);
   WriteLine(lines - 1, DebtFreeLine(payoffs, calendar), kNoteColour);
   ShowStatusText(kKeyLine);

@@ -4,6 +4,7 @@
 
 #include "plan/money.h"
 #include "engine/normal_profile.h"
+#include "engine/savings_verdict.h"
 #include "plan/status_line.h"
 #include "reports/report_fields.h"
 #include "tui/screen.h"
@@ -93,16 +94,19 @@ void SortingNotice() { Notice("  Sorting... Please stand by...", "      Sorting"
 
 void ShowAcceleratedFigures(const ProfileTotals& totals, bool undetermined) {
   if (undetermined) {
-    for (int row : {kAcceleratedInterestRow, kAcceleratedPaidRow, kAcceleratedMonthsRow,
-                    kSavingsRow}) {
+    for (int row : {kAcceleratedInterestRow, kAcceleratedPaidRow, kAcceleratedMonthsRow}) {
       ShowFigureText(row, kUndeterminedFigure);
     }
-    return;
+  } else {
+    ShowAmount(kAcceleratedInterestRow, totals.AcceleratedInterest);
+    ShowAmount(kAcceleratedPaidRow, totals.AcceleratedPaid);
+    ShowMonths(kAcceleratedMonthsRow, totals.AcceleratedMonths);
   }
-  ShowAmount(kAcceleratedInterestRow, totals.AcceleratedInterest);
-  ShowAmount(kAcceleratedPaidRow, totals.AcceleratedPaid);
-  ShowMonths(kAcceleratedMonthsRow, totals.AcceleratedMonths);
-  ShowAmount(kSavingsRow, totals.TotalSavings);
+  if (SavingsUndetermined(totals, undetermined)) {
+    ShowFigureText(kSavingsRow, kUndeterminedFigure);
+  } else {
+    ShowAmount(kSavingsRow, totals.TotalSavings);
+  }
 }
 
 void ShowKeyHint() {

@@ -9,7 +9,8 @@
 void DrawResultsLabels();
 void ComputingNotice();
 void SortingNotice();
-// The accelerated figures, or " Undetermined" in their place.
+// The accelerated figures, or " Undetermined" in their place; the savings are undetermined
+// too when minimum payments only are, as they are the difference of the two profiles' totals.
 void ShowAcceleratedFigures(const ProfileTotals& totals, bool undetermined);
 void ShowKeyHint();
 

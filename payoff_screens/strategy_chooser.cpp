@@ -7,6 +7,7 @@
 #include "plan/status_line.h"
 #include "plan/plan.h"
 #include "tui/keys.h"
+#include "tui/pick_colours.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
 
@@ -29,8 +30,8 @@ const StrategyLine kStrategies[kLines] = {
 };
 
 constexpr int kTop = 12;
-constexpr int kFrameColour = 12, kTextColour = 15, kBoxBackground = 4;
-constexpr int kBarColour = 0, kBarBackground = 7;
+constexpr int kFrameColour = 12, kBoxBackground = 4;
+constexpr tui::PickColours kColours = {15, kBoxBackground, 0, 7};
 constexpr int kStatusRow = 24;
 
 struct Geometry {
@@ -68,15 +69,16 @@ void ShowExplanation(int line) {
 
 void ChooseStrategy(Plan& plan) {
   const Geometry geometry = ComputeGeometry();
+  const tui::PickColours c = tui::PickListColours(kColours);
   int line = LineOfStrategy(plan.PayoffStrategy);
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, geometry.left, kTop, geometry.right, kTop + kLines - 1,
                         kFrameColour, kBoxBackground, kFrameColour, kBoxBackground, "");
   for (int i = 1; i <= kLines; ++i) {
-    tui::WriteAt(geometry.left, kTop + i - 1, kTextColour, kBoxBackground,
+    tui::WriteAt(geometry.left, kTop + i - 1, c.text_foreground, c.text_background,
                  kStrategies[i - 1].text);
   }
-  PaintBar(geometry, line, kBarColour, kBarBackground);
+  PaintBar(geometry, line, c.bar_foreground, c.bar_background);
   ShowExplanation(line);
 
   uint8_t character = 0, scan = 0;
@@ -89,8 +91,8 @@ void ChooseStrategy(Plan& plan) {
       if (scan == keys::kDown) candidate = line == kLines ? 1 : line + 1;
     }
     if (candidate != line) {
-      PaintBar(geometry, line, kTextColour, kBoxBackground);
-      PaintBar(geometry, candidate, kBarColour, kBarBackground);
+      PaintBar(geometry, line, c.text_foreground, c.text_background);
+      PaintBar(geometry, candidate, c.bar_foreground, c.bar_background);
       line = candidate;
       ClearStatusLine();
       ShowExplanation(line);

@@ -54,6 +54,9 @@ struct ProfileTotals {
   Money AcceleratedPaid = 0;
   Money AcceleratedMonths = 0;
   Money TotalSavings = 0;
+  // The normal figures paid each debt its entered payment unchanged (the commands' fixed
+  // baseline) rather than a payment that shrinks with the balance; the printouts say so.
+  bool NormalOnFixedPayments = false;
 };
 
 struct Results {

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/normal_profile.h"
+#include "engine/savings_verdict.h"
 #include "reports/report_fields.h"
 #include "reports/report_page.h"
 
 namespace {
 
 constexpr ReportTitle kTitle = {"Payoff Priority Report", 55, 48};
+// The normal profile's title from column 17, the accelerated one's from column 75.
+constexpr int kNormalTitleWidth = 75 - 17;
 
 struct ProfileLine {
   const char* label;  // 29 characters, the same in both columns
@@ -54,6 +57,13 @@ std::string PriorityRow(const Debt& debt, int row) {
                        AmountWithCommas(debt.payment, 8));
 }
 
+// The normal profile's title names the fixed payments when the figures were paid on them, so a
+// printout never passes them off as the screens' shrinking minimums.
+std::string NormalProfileTitle(const ProfileTotals& totals) {
+  return totals.NormalOnFixedPayments ? "Normal Financial Profile (fixed payments)"
+                                      : "Normal Financial Profile";
+}
+
 std::string Figure(const ProfileLine& line, Money value, bool undetermined) {
   if (undetermined && !line.known_always) return std::string(kUndeterminedFigure);
   return line.months ? FormatMonths(value) : FormatAmount(value);
@@ -62,8 +72,8 @@ std::string Figure(const ProfileLine& line, Money value, bool undetermined) {
 void SendProfiles(const ReportRun& run, const ProfileTotals& totals, const Verdicts& verdicts) {
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, Blanks(kReportWidth));
-  SendLine(run, FitReportLine(Blanks(16) + "Normal Financial Profile" + Blanks(34) +
-                              "Accelerated Financial Profile"));
+  const std::string normal_title = LeftAligned(NormalProfileTitle(totals), kNormalTitleWidth);
+  SendLine(run, FitReportLine(Blanks(16) + normal_title + "Accelerated Financial Profile"));
   SendLine(run, Blanks(kReportWidth));
   for (const ProfileLine& line : kProfileLines) {
     SendLine(run, FitReportLine(
@@ -74,7 +84,7 @@ void SendProfiles(const ReportRun& run, const ProfileTotals& totals, const Verdi
   }
   SendLine(run, Blanks(kReportWidth));
   SendLine(run, FitReportLine(Blanks(74) + "Total savings realized......." +
-                              (verdicts.accelerated_undetermined
+                              (SavingsUndetermined(totals, verdicts.accelerated_undetermined)
                                    ? std::string(kUndeterminedFigure)
                                    : FormatAmount(totals.TotalSavings))));
 }
@@ -96,8 +106,7 @@ void PriorityReport(const DebtPlan& plan, const PayoffRun& results, const Report
     }
     SendLine(run, PriorityRow(plan.debts[place], place + 1));
   }
-  const Verdicts verdicts{results.totals.NormalMonths > kUndeterminedMonths,
-                          results.undetermined};
+  const Verdicts verdicts{NormalProfileUndetermined(results.totals), results.undetermined};
   SendProfiles(run, results.totals, verdicts);
   EndReportRun(run);
 }

@@ -1,16 +1,11 @@
 // `thornquillet chart`: the payoff in the terminal, as an SVG picture and as CSV figures.
 #include <gtest/gtest.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xpath.h>
-#include <libxml/xpathInternals.h>
 
 #include <memory>
 #include <sstream>
 
 #include "cli/command_fixture.h"
+#include "cli/svg_picture.h"
 #include "engine/accelerated_plan.h"
 #include "engine/normal_profile.h"
 
@@ -76,10 +71,15 @@ TEST_F(ChartCommandTest, LongAndUnfinishedPayoffsStayWithin80ColumnsAndSaySo) {
   const std::vector<std::string> lines = run.OutLines();
   ASSERT_EQ(lines.size(), 22u);
   for (const std::string& line : lines) EXPECT_LE(Columns(line), 80u) << line;
-  // The plan's area ends at month 72, half way across, with a question mark beside its top;
-  // the minimum payments line runs on to the right edge, where what it still owes is written.
-  EXPECT_EQ(lines[1].rfind("$10,000 ┤████████████████████████████████████?⠉", 0), 0u) << lines[1];
-  EXPECT_EQ(lines[2].substr(lines[2].size() - 11), " $10,000.00") << lines[2];
+  // The plan's area ends at month 72, half way across, with a shaded column beside it as high
+  // as what is still owed and the amount beside that; the minimum payments line runs on to the
+  // right edge, where what it still owes is written.
+  EXPECT_EQ(lines[1].rfind("$10,000 ┤████████████████████████████████████▒⠉", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], "        │████████████████████████████████████▒ $10,000.00 still owed  "
+                      "$10,000.00");
+  for (std::size_t row = 3; row <= 16; ++row) {
+    EXPECT_EQ(lines[row].substr(lines[row].size() - 6), "█▒") << lines[row];
+  }
   EXPECT_EQ(lines[19], "█ With the plan: $10,000.00 still owed after Dec 2032 (undetermined)");
   EXPECT_EQ(lines[20],
             "⠤ Minimum payments only: $10,000.00 still owed after 999 months (undetermined)");
@@ -158,69 +158,6 @@ TEST_F(ChartCommandTest, AnUnfinishedPlanLeavesItsFiguresAfterMonth72Empty) {
   EXPECT_EQ(lines[73], "73,2033-01,10000.00,\r");
 }
 
-// The SVG read back with libxml2.
-class SvgPicture {
- public:
-  explicit SvgPicture(const std::string& text)
-      : document_(xmlReadMemory(text.data(), static_cast<int>(text.size()), "chart.svg", nullptr,
-                                XML_PARSE_NONET)) {}
-  ~SvgPicture() {
-    if (document_ != nullptr) xmlFreeDoc(document_);
-  }
-  bool Parsed() const { return document_ != nullptr; }
-
-  // Every element the XPath expression finds, with "s" standing for the SVG namespace.
-  std::vector<xmlNode*> Find(const char* expression) const {
-    std::vector<xmlNode*> nodes;
-    xmlXPathContext* context = xmlXPathNewContext(document_);
-    xmlXPathRegisterNs(context, BAD_CAST "s", BAD_CAST "http://www.w3.org/2000/svg");
-    xmlXPathObject* result = xmlXPathEvalExpression(BAD_CAST expression, context);
-    if (result != nullptr && result->nodesetval != nullptr) {
-      for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
-        nodes.push_back(result->nodesetval->nodeTab[i]);
-      }
-    }
-    xmlXPathFreeObject(result);
-    xmlXPathFreeContext(context);
-    return nodes;
-  }
-  static std::string Attribute(xmlNode* node, const char* name) {
-    xmlChar* value = xmlGetProp(node, BAD_CAST name);
-    std::string text = value != nullptr ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
-  }
-  static std::string Content(xmlNode* node) {
-    xmlChar* value = xmlNodeGetContent(node);
-    std::string text = reinterpret_cast<const char*>(value);
-    xmlFree(value);
-    return text;
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> texts;
-    for (xmlNode* node : Find("//s:text")) texts.push_back(Content(node));
-    return texts;
-  }
-
- private:
-  xmlDoc* document_;
-};
-
-struct Point {
-  double x, y;
-};
-
-// "x,y x,y ..." or "Mx,y Lx,y ... Z".
-std::vector<Point> PointsOf(std::string text) {
-  for (char& c : text) {
-    if (c == 'M' || c == 'L' || c == 'Z' || c == ',') c = ' ';
-  }
-  std::istringstream in(text);
-  std::vector<Point> points;
-  for (Point point{}; in >> point.x >> point.y;) points.push_back(point);
-  return points;
-}
-
 TEST_F(ChartCommandTest, TheSvgPictureIsWellFormedWithEscapedNamesAndPointsInMonthOrder) {
   Plan plan = FourDebts();
   plan.Creditors[1].CreditorName = "Car & <Loan>";
@@ -242,7 +179,9 @@ TEST_F(ChartCommandTest, TheSvgPictureIsWellFormedWithEscapedNamesAndPointsInMon
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   };
   EXPECT_TRUE(shows("Payoff with Highest Annual Percentage Rate, pledge $140.00 a month"));
-  EXPECT_TRUE(shows("Interest saved against minimum payments only: $86,416.43"));
+  // Minimum payments never pay these debts off: what the plan saves against them is unknown.
+  EXPECT_TRUE(shows("Interest saved against minimum payments only: undetermined, minimum payments "
+                    "only take more than 999 months"));
   EXPECT_TRUE(shows("1. Visa, Gold"));
   EXPECT_TRUE(shows("3. Car & <Loan>"));
   EXPECT_TRUE(shows("Jan 2027"));
@@ -283,39 +222,6 @@ TEST_F(ChartCommandTest, TheSvgPictureIsWellFormedWithEscapedNamesAndPointsInMon
   const std::vector<Point> top = PointsOf(SvgPicture::Attribute(areas.back(), "d"));
   for (std::size_t i = 0; i < plan_line.size(); ++i) EXPECT_DOUBLE_EQ(top[i].y, plan_line[i].y);
 }
-
-// Advance widths of UTF-8 text at 12 pixels, measured by FreeType in the font file itself.
-class FontRuler {
- public:
-  FontRuler() {
-    if (FT_Init_FreeType(&library_) != 0) return;
-    if (FT_New_Face(library_, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, &face_) != 0) {
-      face_ = nullptr;
-    }
-  }
-  ~FontRuler() {
-    if (face_ != nullptr) FT_Done_Face(face_);
-    FT_Done_FreeType(library_);
-  }
-  bool Ready() const { return face_ != nullptr; }
-  double Width(const std::string& text) const {
-    double units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-      const auto lead = static_cast<unsigned char>(text[i]);
-      const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      unsigned long code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-      for (int k = 1; k < length; ++k) code = code << 6 | (text[i + k] & 0x3F);
-      i += static_cast<std::size_t>(length);
-      FT_Load_Char(face_, code, FT_LOAD_NO_SCALE);
-      units += static_cast<double>(face_->glyph->advance.x);
-    }
-    return units * 12 / face_->units_per_EM;
-  }
-
- private:
-  FT_Library library_ = nullptr;
-  FT_Face face_ = nullptr;
-};
 
 // Long names and a long plan line: every legend text ends before the next entry's swatch
 // starts on its row, and none runs past the picture's right edge.

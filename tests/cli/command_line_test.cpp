@@ -32,6 +32,7 @@ std::string Reading(const std::vector<std::string>& arguments) {
   if (o.strategy) text += " strategy=" + std::to_string(static_cast<int>(*o.strategy));
   if (o.liquidation_plan) text += " plan=" + std::to_string(*o.liquidation_plan);
   if (o.start_month) text += " month=" + std::to_string(*o.start_month);
+  if (o.start_year) text += " year=" + std::to_string(*o.start_year);
   if (o.pledge) text += " pledge=" + MoneyText(*o.pledge, 0, 2);
   return text;
 }
@@ -163,6 +164,9 @@ TEST(CommandLineTest, SettingsWithinTheLimitsOfTheSettingsScreens) {
       {{"chart", "--plan", "2", "a"}, "chart file=a plan=2"},
       {{"chart", "--start-month", "12", "a"}, "chart file=a month=12"},
       {{"chart", "--start-month", "01", "a"}, "chart file=a month=1"},
+      {{"chart", "--start-month", "2027-02", "a"}, "chart file=a month=2 year=2027"},
+      {{"goal", "--start-month=1900-12", "3", "a"}, "goal 3 file=a month=12 year=1900"},
+      {{"payoff", "--start-month", "9994-1", "a"}, "payoff file=a month=1 year=9994"},
       {{"report", "all", "a", "--pledge", "0"}, "report 3 file=a pledge=0.00"},
       {{"report", "all", "a", "--pledge", "99999.99"}, "report 3 file=a pledge=99999.99"},
       {{"report", "all", "a", "--pledge", "150.5"}, "report 3 file=a pledge=150.50"},
@@ -184,7 +188,9 @@ TEST(CommandLineTest, SettingsOutsideTheLimitsAreRefused) {
       "file gives)";
   const char* const kPlan =
       "error: --plan takes 1 (pledge money from the start month) or 2 (one month later)";
-  const char* const kMonth = "error: --start-month takes a month from 1 (January) to 12 (December)";
+  const char* const kMonth =
+      "error: --start-month takes a month from 1 (January) to 12 (December), or a year from 1900 "
+      "to 9994 and a month as YYYY-MM, such as 2027-03";
   const char* const kPledge =
       "error: --pledge takes an amount from 0 to 99999.99 dollars, such as 150 or 150.50";
   ExpectReadings({
@@ -195,6 +201,14 @@ TEST(CommandLineTest, SettingsOutsideTheLimitsAreRefused) {
       {{"compare", "--start-month", "0", "a"}, kMonth},
       {{"compare", "--start-month", "13", "a"}, kMonth},
       {{"compare", "--start-month", "", "a"}, kMonth},
+      {{"compare", "--start-month", "2027-13", "a"}, kMonth},
+      {{"compare", "--start-month", "2027-00", "a"}, kMonth},
+      {{"compare", "--start-month", "2027-", "a"}, kMonth},
+      {{"compare", "--start-month", "1899-12", "a"}, kMonth},
+      {{"compare", "--start-month", "9995-01", "a"}, kMonth},
+      {{"compare", "--start-month", "27-03", "a"}, kMonth},
+      {{"compare", "--start-month", "2027-03-01", "a"}, kMonth},
+      {{"compare", "--start-month", "-3", "a"}, kMonth},
       {{"compare", "--pledge", "100000", "a"}, kPledge},
       {{"compare", "--pledge", "99999.995", "a"}, kPledge},
       {{"compare", "--pledge", "1.234", "a"}, kPledge},

@@ -63,7 +63,8 @@ TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
       {{"compare", "--verbose", "worked.tql"}, 2, "",
        "thornquillet: unknown option '--verbose' (try 'thornquillet --help')\n"},
       {{"chart", "--start-month", "13", "worked.tql"}, 2, "",
-       "thornquillet: --start-month takes a month from 1 (January) to 12 (December)\n"},
+       "thornquillet: --start-month takes a month from 1 (January) to 12 (December), or a year "
+       "from 1900 to 9994 and a month as YYYY-MM, such as 2027-03\n"},
       {{"compare", "missing.tql"}, 1, "", "thornquillet: missing.tql: no such file\n"},
       // File names come from the shell as they are; only the plan's own texts are converted.
       {{"compare", "caf\xC3\xA9.tql"}, 1, "", "thornquillet: caf\xC3\xA9.tql: no such file\n"},

@@ -19,14 +19,14 @@ TEST_F(CompareCommandTest, TheThreeStrategiesDifferInMonthsInterestAndPayoffOrde
             "\n"
             "   Strategy                        Months  Debt free  Interest paid     Total paid        "
             "Savings  Payoff order\n"
-            "*  Highest Annual Percentage Rate      32  Aug 2029        4,681.00      31,681.00      "
-            "86,416.43  Dentist & Co > Visa, Gold > Store <1> > Car\n"
-            "   Highest Monthly Finance Charge      34  Oct 2029        5,692.60      32,692.60      "
-            "85,404.83  Dentist & Co > Store <1> > Car > Visa, Gold\n"
-            "   Quick Elimination                   33  Sep 2029        4,848.53      31,848.53      "
-            "86,248.89  Dentist & Co > Visa, Gold > Store <1> > Car\n"
-            "*  Lowest Balance First                32  Aug 2029        4,681.00      31,681.00      "
-            "86,416.43  Dentist & Co > Visa, Gold > Store <1> > Car\n"
+            "*  Highest Annual Percentage Rate      32  Aug 2029        4,681.00      31,681.00   "
+            "Undetermined  Dentist & Co > Visa, Gold > Store <1> > Car\n"
+            "   Highest Monthly Finance Charge      34  Oct 2029        5,692.60      32,692.60   "
+            "Undetermined  Dentist & Co > Store <1> > Car > Visa, Gold\n"
+            "   Quick Elimination                   33  Sep 2029        4,848.53      31,848.53   "
+            "Undetermined  Dentist & Co > Visa, Gold > Store <1> > Car\n"
+            "*  Lowest Balance First                32  Aug 2029        4,681.00      31,681.00   "
+            "Undetermined  Dentist & Co > Visa, Gold > Store <1> > Car\n"
             "   Minimum payments only            > 999              Undetermined   Undetermined   "
             "Undetermined  Dentist & Co > Car > Store <1> > (1 still owing)\n"
             "\n"
@@ -58,13 +58,13 @@ TEST_F(CompareCommandTest, AsCsvUndeterminedFiguresAreEmptyAndNamesQuotedWhereNe
   WritePlan("four.tql", FourDebts());
   EXPECT_EQ(Run({"compare", "--csv", "four.tql"}).out,
             "strategy,months,debt free,interest paid,total paid,savings,payoff order,best\r\n"
-            "Highest Annual Percentage Rate,32,2029-08,4681.00,31681.00,86416.43,"
+            "Highest Annual Percentage Rate,32,2029-08,4681.00,31681.00,,"
             "\"Dentist & Co > Visa, Gold > Store <1> > Car\",yes\r\n"
-            "Highest Monthly Finance Charge,34,2029-10,5692.60,32692.60,85404.83,"
+            "Highest Monthly Finance Charge,34,2029-10,5692.60,32692.60,,"
             "\"Dentist & Co > Store <1> > Car > Visa, Gold\",\r\n"
-            "Quick Elimination,33,2029-09,4848.53,31848.53,86248.89,"
+            "Quick Elimination,33,2029-09,4848.53,31848.53,,"
             "\"Dentist & Co > Visa, Gold > Store <1> > Car\",\r\n"
-            "Lowest Balance First,32,2029-08,4681.00,31681.00,86416.43,"
+            "Lowest Balance First,32,2029-08,4681.00,31681.00,,"
             "\"Dentist & Co > Visa, Gold > Store <1> > Car\",yes\r\n"
             "Minimum payments only,,,,,,Dentist & Co > Car > Store <1> > (1 still owing),\r\n");
 }
@@ -83,10 +83,10 @@ TEST_F(CompareCommandTest, EqualBestRowsAreAllMarkedAndUndeterminedRowsNever) {
        {true, true, true, true, false}},
       {"nothing is paid off within 72 months", MakePlan({{"A", 18, 10000, 150}}),
        {false, false, false, false, false}},
-      // A minimum payment below the floor: only the normal profile's $15.00 pays it off in
-      // time, although the strategies' 72 months of payments add up to less.
+      // A minimum payment below the floor: only the normal profile's $15.00 pays it off, and
+      // its money paid is never compared with strategies cut off at month 72.
       {"only minimum payments finish", MakePlan({{"A", 0, 2000, 10}}),
-       {false, false, false, false, true}},
+       {false, false, false, false, false}},
       // Every row pays exactly the debts: the fewer months win, and minimum payments that
       // shrink to the $15.00 floor take longer than the entered ones.
       {"all rates 0 %, no pledge", MakePlan({{"A", 0, 1000, 100}, {"B", 0, 600, 50}}),
@@ -107,7 +107,7 @@ TEST_F(CompareCommandTest, AStrategyThatCannotFinishShowsTheMonthsItWasFollowedF
   plan.StartMonth = 12;  // the schedules run from December of the first year to month 72
   WritePlan("never.tql", plan);
   const std::vector<std::string> lines = Run({"compare", "never.tql"}).OutLines();
-  ASSERT_EQ(lines.size(), 14u);  // a line for each row, none for a mark no row has
+  ASSERT_EQ(lines.size(), 15u);  // a line for each row and one saying that no row is marked
   EXPECT_EQ(lines[3],
             "   Highest Annual Percentage Rate    > 61              Undetermined   Undetermined   "
             "Undetermined  (1 still owing)");
@@ -117,18 +117,20 @@ TEST_F(CompareCommandTest, AStrategyThatCannotFinishShowsTheMonthsItWasFollowedF
             "Highest Annual Percentage Rate: $10,000.00 still owed after December 2031; a pledge "
             "of $101.33 a month would finish by then");
   EXPECT_EQ(lines[13], "Minimum payments only: $10,000.00 still owed after February 2110");
+  EXPECT_EQ(lines[14], "No strategy finishes within the plan's 61 months, so no row is marked");
 }
 
 // 2 % of the balance a month against 2.5 % interest: minimum payments never catch up, and what
-// they would pay over the normal profile's months is too wide for any column. The savings
-// against them is starred in its field as the results screen stars it; the columns stay in line.
-TEST_F(CompareCommandTest, ASavingsTooWideForItsColumnIsStarredAsOnTheResultsScreen) {
+// they would pay over the normal profile's months is no total at all. The savings against them
+// are undetermined, in the savings column, while the strategies' own figures stand.
+TEST_F(CompareCommandTest, SavingsAgainstMinimumsThatNeverCatchUpAreUndeterminedInTheirColumn) {
   WritePlan("grows.tql", MakePlan({{"A", 30, 2000, 40}}, {kHighestRate, 1, 1, 300}));
   const std::vector<std::string> lines = Run({"compare", "grows.tql"}).OutLines();
   ASSERT_GE(lines.size(), 8u);
   const std::size_t payoff_order = lines[2].find("Payoff order");
   for (std::size_t row = 3; row <= 6; ++row) {
-    EXPECT_EQ(lines[row].substr(payoff_order - 15), std::string(13, '*') + "  A") << lines[row];
+    EXPECT_EQ(lines[row].substr(payoff_order - 30),
+              "     2,191.25   Undetermined  A") << lines[row];
   }
   EXPECT_EQ(lines[7].substr(payoff_order), "(1 still owing)") << lines[7];
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "answers/creditor_payoffs.h"
@@ -266,14 +267,23 @@ TEST(PlanAnswersTest, PayoffRowsAgreeWithASecondSimulation) {
       const Reference ref = RunInOrder(order, c.pledge, 72);
       const MinimumOnly minimums = RunMinimumsOnly(order, fixed);
       ASSERT_EQ(rows.size(), order.size());
-      for (std::size_t i = 0; i < rows.size(); ++i) {
+      // In the order paid: by the month paid off, then by priority, debts still owing last.
+      const auto paid_order = [&](const CreditorPayoff& row) {
+        const int month = ref.payoff_month[static_cast<std::size_t>(row.priority - 1)];
+        return std::make_tuple(month == 0, month, row.priority);
+      };
+      for (std::size_t k = 0; k < rows.size(); ++k) {
+        ASSERT_GE(rows[k].priority, 1);
+        const std::size_t i = static_cast<std::size_t>(rows[k].priority - 1);
+        ASSERT_LT(i, order.size());
         SCOPED_TRACE(order[i].name);
-        EXPECT_EQ(rows[i].name, order[i].name);
-        EXPECT_EQ(rows[i].paid_off, ref.payoff_month[i] > 0);
-        if (rows[i].paid_off) {
-          EXPECT_EQ(rows[i].months, ref.payoff_month[i]);
+        EXPECT_EQ(rows[k].name, order[i].name);
+        EXPECT_EQ(rows[k].paid_off, ref.payoff_month[i] > 0);
+        if (rows[k].paid_off) {
+          EXPECT_EQ(rows[k].months, ref.payoff_month[i]);
         }
-        EXPECT_EQ(rows[i].minimum_only_months, minimums.months_of[i]);
+        EXPECT_EQ(rows[k].minimum_only_months, minimums.months_of[i]);
+        if (k > 0) EXPECT_LT(paid_order(rows[k - 1]), paid_order(rows[k]));
       }
     }
   }
@@ -296,9 +306,9 @@ TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {
   // payments of 15.00; A's after 21 months at 1 %, then 10.
   const CommandRun payoff = Run({"payoff", "--csv", "w.tql"});
   EXPECT_EQ(payoff.out,
-            "creditor,months,paid off,interest paid,minimum-only months\r\n"
-            "B,4,2027-04,22.97,26\r\n"
-            "A,7,2027-07,43.93,31\r\n");
+            "priority,creditor,months,paid off,interest paid,minimum-only months\r\n"
+            "1,B,4,2027-04,22.97,26\r\n"
+            "2,A,7,2027-07,43.93,31\r\n");
   EXPECT_EQ(Run({"payoff", "w.tql"}).out,
             "w.tql: Highest Annual Percentage Rate, pledge $100.00 a month, Plan 1 from January "
             "2027\n"
@@ -323,7 +333,7 @@ TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {
   EXPECT_EQ(table[3].size(), table[2].size());
   // Unfinished debts have empty months; out-of-reach goals say so.
   WritePlan("huge.tql", TqlPlanOf({{"A", 18, 99999.99, 1500}, {"B", 18, 99999.99, 1500}}, 0));
-  EXPECT_EQ(Run({"payoff", "--csv", "huge.tql"}).OutLines()[1], "A,,,,\r");
+  EXPECT_EQ(Run({"payoff", "--csv", "huge.tql"}).OutLines()[1], "1,A,,,,\r");
   const std::vector<std::string> reach = Run({"goal", "1", "huge.tql"}).OutLines();
   EXPECT_EQ(reach[3], "   Highest Annual Percentage Rate out of reach");
   EXPECT_EQ(reach.back(), "out of reach: not even $99,999.99 a month finishes in time");

@@ -98,6 +98,23 @@ TEST_F(TomlPlanCommandTest, PromotionsAndOneTimePaymentsReachTheSchedule) {
   EXPECT_TRUE(year_2028);
 }
 
+// A new start keeps the promotion and the one-time payment in their calendar months.
+TEST_F(TomlPlanCommandTest, ANewStartKeepsTheCalendarMonthsOfPromotionsAndExtras) {
+  WriteText("home.toml", kHousehold);
+  const std::vector<std::string> lines =
+      Run({"report", "schedule", "--csv", "--start-month", "2028-01", "home.toml"}).OutLines();
+  ASSERT_GE(lines.size(), 3u);
+  // The promotion ended in December 2027: the card's 24 % puts it first from the start.
+  EXPECT_EQ(lines[1], "2028,1,1,Store card of the household,150.00\r");
+  EXPECT_EQ(lines[2], "2028,1,2,Car,250.00\r");
+  // Only the month moves: the plan starts in March 2027, before the 1,000 of April.
+  const std::vector<std::string> march =
+      Run({"report", "schedule", "--csv", "--start-month", "3", "home.toml"}).OutLines();
+  ASSERT_GE(march.size(), 5u);
+  EXPECT_EQ(march[1], "2027,3,1,Car,350.00\r");
+  EXPECT_EQ(march[3], "2027,4,1,Car,1350.00\r");
+}
+
 // A plan that runs longer than six years prints a year block for every year it runs.
 TEST_F(TomlPlanCommandTest, ALongPlanPrintsEveryYear) {
   WriteText("loan.toml",

@@ -74,7 +74,7 @@ TEST_F(HelpPlacesTest, F1OpensTheTopicOfItsPlaceAndTheScreenCarriesOn) {
       {"payoff dates", menu_screens::ResultsScreen, "<F6>", "<Esc><Esc>", " Help - Payoff Dates ",
        1, "    Each creditor in order", 1},
       {"report viewer", menu_screens::ResultsScreen, "<F8>", "<Esc><Esc>",
-       " Help - View Reports ", 1, " Arrow Keys    Scrolls", 1},
+       " Help - View Reports ", 1, " Arrow Keys    Scrolls", 2},
       {"file options", menu_screens::Files, "", "<Esc>", " Help - File Options ", 0,
        "    Select the option you want", 1},
       {"save name field", menu_screens::Files, "S", "<Esc>", " Help - Save File Name ", 1,

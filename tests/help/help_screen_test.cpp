@@ -304,6 +304,21 @@ TEST_F(HelpScreenTest, KeysOfBothKindsOfTopic) {
   }
 }
 
+// The report viewer's help turns to what the monthly reports show in place of a figure.
+TEST_F(HelpScreenTest, TheReportViewersSecondPageSaysWhatTheAsterisksMean) {
+  Script("<PgDn>");
+  Then([this] {
+    EXPECT_EQ(PageIndicator(), "PgUp");
+    EXPECT_EQ(PageLine(2).substr(0, 41), "        ***   Nothing is paid (payment sc") << Screen();
+    EXPECT_EQ(Attr(kPageLeft + 8, 7), kMark) << "the three asterisks stand out";
+    EXPECT_EQ(PageLine(6).substr(0, 28), "    *******   The month's fi");
+    EXPECT_EQ(PageLine(9).substr(0, 42), "   $  12000   A minimum payment too large ");
+  });
+  Esc();
+  ShowHelp(HelpTopic::kViewReports);
+  EXPECT_TRUE(machine.ScriptDone());
+}
+
 TEST_F(HelpScreenTest, FieldContextsOpenOnlyTheirTopics) {
   struct Context {
     uint8_t help_context;

@@ -90,10 +90,14 @@ TEST_F(ResultsScreenTest, UndeterminedProfiles) {
         EXPECT_EQ(Figure(row) == kUndetermined, c.normal_undetermined) << row << Screen();
         EXPECT_EQ(Attr(kFigureColumn, row), Colour(3, 0));
       }
-      for (int row : {14, 15, 16, 18}) {
+      for (int row : {14, 15, 16}) {
         EXPECT_EQ(Figure(row) == kUndetermined, c.accelerated_undetermined) << row << Screen();
         EXPECT_EQ(Attr(kFigureColumn, row), Colour(3, 0));
       }
+      // The savings are the difference of the two profiles' money paid: unknown when either is.
+      EXPECT_EQ(Figure(18) == kUndetermined, c.normal_undetermined || c.accelerated_undetermined)
+          << Screen();
+      EXPECT_EQ(Attr(kFigureColumn, 18), Colour(3, 0));
       EXPECT_NE(Figure(6), kUndetermined);
       EXPECT_NE(Figure(13), kUndetermined);
     });

@@ -94,7 +94,9 @@ TEST_F(PriorityReportTest, UndeterminedFiguresAsTheResultsScreenShowsThem) {
   const char* const kUndetermined = " Undetermined";
   const Case cases[] = {
       {"999 normal months are a number", 999, false, nullptr, nullptr, "       999   ", nullptr},
-      {"1000 normal months", 1000, false, kUndetermined, kUndetermined, kUndetermined, nullptr},
+      // The savings are the difference of the two profiles' money paid.
+      {"1000 normal months", 1000, false, kUndetermined, kUndetermined, kUndetermined,
+       kUndetermined},
       {"debts after month 72", 20, true, nullptr, nullptr, nullptr, kUndetermined},
   };
   for (const Case& c : cases) {
@@ -122,6 +124,21 @@ TEST_F(PriorityReportTest, UndeterminedFiguresAsTheResultsScreenShowsThem) {
     EXPECT_EQ(stored[16].substr(103, 13), "     1,500.00");
     EXPECT_EQ(stored[21].substr(103, 13), c.savings ? c.savings : kAccelerated[3]);
     EXPECT_EQ(stored[21].size(), 132u);
+  }
+}
+
+// Figures paid on fixed payments say so in the normal profile's title; the accelerated title
+// keeps its columns.
+TEST_F(PriorityReportTest, TheNormalTitleNamesFixedPayments) {
+  WorkedExample();
+  for (const bool fixed : {false, true}) {
+    results.Totals.NormalOnFixedPayments = fixed;
+    const std::vector<std::string> stored = Lines(kPriorityReport);
+    ASSERT_EQ(stored.size(), 22u);
+    const std::string title =
+        fixed ? "Normal Financial Profile (fixed payments)" : "Normal Financial Profile";
+    EXPECT_EQ(stored[14].substr(16, 58), title + std::string(58 - title.size(), ' '));
+    EXPECT_EQ(stored[14].substr(74), "Accelerated Financial Profile" + std::string(29, ' '));
   }
 }
 
