@@ -63,6 +63,11 @@ class CommandTest : public ::testing::Test {
     TemporaryDirectory::WriteBytes(name, std::vector<uint8_t>(record.begin(), record.end()));
   }
 
+  // A plan file of our own, as a person writes it.
+  static void WriteText(const std::string& name, const std::string& text) {
+    TemporaryDirectory::WriteBytes(name, std::vector<uint8_t>(text.begin(), text.end()));
+  }
+
   static CommandRun Run(const std::vector<std::string>& arguments, bool colour = false) {
     std::ostringstream out, err;
     CommandRun run;

@@ -11,12 +11,7 @@ namespace {
 using command_test::CommandRun;
 using command_test::CommandTest;
 
-class ConvertCommandTest : public CommandTest {
- protected:
-  static void WriteText(const std::string& name, const std::string& text) {
-    TemporaryDirectory::WriteBytes(name, std::vector<uint8_t>(text.begin(), text.end()));
-  }
-};
+using ConvertCommandTest = CommandTest;
 
 // The plan as the planner saves it when it was loaded and computed: every row in use with its
 // payment ratio (of the amounts as the file holds them), the rows after them with none. The

@@ -15,9 +15,6 @@ using command_test::CommandTest;
 
 class TomlPlanCommandTest : public CommandTest {
  protected:
-  static void WriteText(const std::string& name, const std::string& text) {
-    TemporaryDirectory::WriteBytes(name, std::vector<uint8_t>(text.begin(), text.end()));
-  }
   // The output with every mention of the file's own name put as the other file's.
   static std::string Renamed(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
