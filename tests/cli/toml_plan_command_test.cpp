@@ -2,6 +2,7 @@
 // .TQL does, and a household plan's promotions and one-time payments reach the schedules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,33 @@ TEST_F(TomlPlanCommandTest, ALongPlanPrintsEveryYear) {
     blocks += line.find("Creditor           Rate") == 0;
   }
   EXPECT_EQ(blocks, 30);
+}
+
+// 100 debts: the printed pages never run past the sheet, the priority report goes on over a
+// second page and every monthly block over as many as it needs, each under its headings.
+TEST_F(TomlPlanCommandTest, AHundredDebtsPrintOnPagesOfTheirLength) {
+  std::string text = "format = 1\nstart = \"2027-01\"\npledge = 50\n";
+  for (int debt = 1; debt <= 100; ++debt) {
+    text += "[[debt]]\nname = \"Debt " + std::to_string(debt) + "\"\nbalance = " +
+            std::to_string(1000 + debt * 37) + "\napr = 12\npayment = 60\n";
+  }
+  WriteText("many.toml", text);
+  const CommandRun printed = Run({"report", "all", "--printer", "many.toml"});
+  ASSERT_EQ(printed.exit_code, 0) << printed.err;
+  int pages = 0, longest = 0, lines = 0, priority_pages = 0;
+  for (std::size_t at = 0; at < printed.out.size(); ++at) {
+    if (printed.out[at] == '\n') ++lines;
+    if (printed.out[at] != '\f') continue;
+    ++pages;
+    longest = std::max(longest, lines);
+    lines = 0;
+  }
+  for (const std::string& line : Run({"report", "priority", "many.toml"}).OutLines()) {
+    priority_pages += line.find("Payoff Priority Report") != std::string::npos;
+  }
+  EXPECT_LE(longest, 5 + 50 + 1);  // the page header, the budget of lines, one spare
+  EXPECT_GT(pages, 10);
+  EXPECT_EQ(priority_pages, 4);  // 30 debts a page
 }
 
 TEST_F(TomlPlanCommandTest, ABadFileIsRefusedWithItsLineOnce) {
