@@ -56,3 +56,7 @@ void ComputeResults(Plan& plan, Results& results, Baseline baseline) {
   RunAcceleratedPlan(plan, results, silent);
 }
 
+
+Money ShownCents(Money value) { return RoundToCents(value) + 0.0; }  // -0.0 + 0.0 is +0.0
+
+Money PaidFigure(Money value) { return value > 0 ? value : 0; }  // no -0.0 either

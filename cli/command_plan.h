@@ -17,3 +17,11 @@ bool LoadCommandPlan(const std::string& file_name, const PlanOverrides& override
 // The normal profile on the baseline's rule, then the accelerated plan, which sorts the plan's
 // creditor table into priority order.
 void ComputeResults(Plan& plan, Results& results, Baseline baseline = Baseline::kShrinking);
+
+// A figure as the commands show it: to the cent, what floating-point sums leave over never
+// making a zero "-0.00".
+Money ShownCents(Money value);
+// Money paid: never below zero, and so never "-0.00" either. (A plan whose schedules pay nothing in its first month
+// counts no months and no money paid, and its interest, paid less the debts, would be less
+// than nothing.)
+Money PaidFigure(Money value);

@@ -62,7 +62,7 @@ std::vector<CreditorPayoff> PayoffsOf(const Plan& entered, Baseline baseline) {
       if (results->PaymentSchedule[row][month] > 0) payoff.paid_off_month = month;
     }
     payoff.months = payoff.paid_off_month - first + 1;
-    payoff.interest = paid - plan.Creditors[row].Balance;
+    payoff.interest = PaidFigure(paid - plan.Creditors[row].Balance);
     payoff.minimum_only_months = series.months[row];
     payoffs.push_back(payoff);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "cli/command_plan.h"
 #include "cli/csv.h"
 #include "cli/output_text.h"
 #include "cli/strategy_names.h"
@@ -43,7 +44,11 @@ std::vector<StrategyGoal> GoalsFor(const Plan& plan, int months, bool all_strate
     if (!all_strategies && strategy.code != plan.PayoffStrategy) continue;
     Plan trial = plan;
     trial.PayoffStrategy = strategy.code;
-    goals.push_back({strategy.name, SmallestPledgeFinishingWithin(trial, months, *results)});
+    StrategyGoal goal{strategy.name, SmallestPledgeFinishingWithin(trial, months, *results)};
+    // As compare shows them: never debt free before the plan starts, never less than nothing paid.
+    goal.goal.debt_free_month = std::max<int>(goal.goal.debt_free_month, plan.StartMonth);
+    goal.goal.interest = PaidFigure(goal.goal.interest);
+    goals.push_back(goal);
   }
   return goals;
 }

@@ -35,11 +35,13 @@ StrategyOutcome WithStrategy(Plan plan, const StrategyName& strategy, Baseline b
   outcome.name = strategy.name;
   outcome.is_strategy = true;
   outcome.months = static_cast<int>(totals.AcceleratedMonths);
-  outcome.debt_free_month = results.ScheduleStartMonth + outcome.months - 1;
+  // No months at all (nothing paid in the first month): debt free as the plan starts, not
+  // before.
+  outcome.debt_free_month = results.ScheduleStartMonth + std::max(outcome.months, 1) - 1;
   outcome.last_month = kLastMonth;
-  outcome.interest = totals.AcceleratedInterest;
-  outcome.paid = totals.AcceleratedPaid;
-  outcome.savings = totals.TotalSavings;
+  outcome.interest = PaidFigure(totals.AcceleratedInterest);
+  outcome.paid = PaidFigure(totals.AcceleratedPaid);
+  outcome.savings = ShownCents(totals.TotalSavings);
   // A debt is paid off in the month of its last payment, when its balance reaches 0.
   std::vector<int> payoff_month(plan.CreditorCount + 1, 0);
   for (int row = 1; row <= plan.CreditorCount; ++row) {
@@ -66,9 +68,9 @@ StrategyOutcome WithMinimumsOnly(const Plan& plan, const ProfileTotals& totals, 
   outcome.name = "Minimum payments only";
   outcome.undetermined = totals.NormalMonths > kUndeterminedMonths;
   outcome.months = static_cast<int>(totals.NormalMonths);
-  outcome.debt_free_month = first_month + outcome.months - 1;
-  outcome.interest = totals.NormalInterest;
-  outcome.paid = totals.NormalPaid;
+  outcome.debt_free_month = first_month + std::max(outcome.months, 1) - 1;
+  outcome.interest = PaidFigure(totals.NormalInterest);
+  outcome.paid = PaidFigure(totals.NormalPaid);
   const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan, baseline);
   if (outcome.undetermined) {
     outcome.owed_at_end = series.owed[kUndeterminedMonths - 1];
