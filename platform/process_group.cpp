@@ -129,14 +129,16 @@ void ForgetGroup(pid_t group) {
   }
 }
 
+// Forgotten only once ended: a signal that arrives meanwhile (a hang-up while the program ends
+// because its terminal has gone) must find them still there, and wait for them too.
 void EndTrackedGroups() {
   pid_t groups[kMostTrackedGroups];
   int count = 0;
-  for (volatile sig_atomic_t& place : tracked) {
+  for (const volatile sig_atomic_t& place : tracked) {
     if (place != 0) groups[count++] = place;
-    place = 0;
   }
   EndProcessGroups(groups, count);
+  for (int i = 0; i < count; ++i) ForgetGroup(groups[i]);
 }
 
 }  // namespace platform
