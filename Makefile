@@ -30,7 +30,8 @@ bench: build
 # AddressSanitizer and UndefinedBehaviorSanitizer in a folder of their own; any finding ends
 # the run with an error. SANITIZE_TESTS picks other tests (a --gtest_filter pattern).
 SANITIZE_BUILD ?= build-asan
-SANITIZE_TESTS ?= $(shell sed -n 's/^TEST[_FP]*(\([A-Za-z0-9]*\),.*/*\1.*/p' tests/cli/*.cpp tests/platform/*.cpp | sort -u | paste -sd:)
+SUITE_OF_TEST := s/^TEST[_FP]*[(]\([A-Za-z0-9]*\),.*/*\1.*/p
+SANITIZE_TESTS ?= $(shell sed -n '$(SUITE_OF_TEST)' tests/cli/*.cpp tests/platform/*.cpp | sort -u | paste -sd:)
 sanitize: bootstrap
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
