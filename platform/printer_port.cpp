@@ -52,8 +52,14 @@ bool OnSearchPath(const std::string& program, const std::string& search_path) {
 // Device nodes are made by the system, never by a typing mistake in the setting.
 bool IsUnderDev(const std::string& path) { return path.rfind("/dev/", 0) == 0; }
 
-
 std::string ErrorText(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Ends a spooler that was left to finish, reaps its shell and forgets it.
+void EndLeftRunning(pid_t group) {
+  EndProcessGroups(&group, 1);
+  ::waitpid(group, nullptr, WNOHANG);
+  ForgetGroup(group);
+}
 
 // Best effort: a file that cannot be cut keeps the bytes, where the user finds them.
 void CutBack(int file, long long size) {
@@ -84,7 +90,7 @@ PrinterPort::PrinterPort(std::string setting, PrinterDeadlines deadlines,
 }
 
 // A job the watch will not let end is given up: the port's ends of the pipe go with it. No
-// spooler outlives the port: those left to finish are ended too.
+// spooler outlives the port: those left to finish are ended too, all at once.
 PrinterPort::~PrinterPort() {
   if (EndJob() == kIoPrinterStopped) CancelJob();
   std::vector<pid_t> groups;
@@ -184,11 +190,11 @@ void PrinterPort::EndOverdueSpoolers() {
       ++left;
       continue;
     }
-    if (!ended) {
-      EndProcessGroups(&left->group, 1);
-      ::waitpid(left->group, nullptr, WNOHANG);
+    if (ended) {
+      ForgetGroup(left->group);
+    } else {
+      EndLeftRunning(left->group);
     }
-    ForgetGroup(left->group);
     left = left_running_.erase(left);
   }
 }
@@ -302,9 +308,7 @@ void PrinterPort::ReadComplaints() {
 void PrinterPort::StartJob() {
   EndOverdueSpoolers();
   if (left_running_.size() >= kMostLeftRunning) {
-    EndProcessGroups(&left_running_.front().group, 1);
-    ::waitpid(left_running_.front().group, nullptr, WNOHANG);
-    ForgetGroup(left_running_.front().group);
+    EndLeftRunning(left_running_.front().group);
     left_running_.erase(left_running_.begin());
   }
   job_open_ = true;
