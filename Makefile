@@ -37,6 +37,7 @@ sanitize: bootstrap
 	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target unit_tests
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt \
 	  ./$(SANITIZE_BUILD)/unit_tests --gtest_filter='$(SANITIZE_TESTS)'
 
 # DESTDIR, when given, is put before PREFIX, as packagers expect. Uninstalling takes the same

@@ -379,13 +379,14 @@ TEST_F(ReportsEndToEndTest, EscEndsTheSpoolerBeforeItHasTheJob) {
 }
 
 // Esc during a job that is stuck (a spooler that never reads) is answered as fast as at any
-// screen: a key ends the printer's wait as soon as it arrives. The figure is printed; the guard
-// only catches a gross loss.
+// screen: a key ends the printer's wait as soon as it arrives, and Esc is answered within a
+// tenth of a second. The median of five tries counts, so one slow moment of a busy machine does
+// not fail it; the figures are printed.
 TEST_F(ReportsEndToEndTest, EscDuringAStuckJobIsAnsweredAtOnce) {
   ::setenv("THORNQUILLET_PRINTER", "|exec sleep 1000", 1);
   ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
   std::vector<double> delays_ms;
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
     ASSERT_NO_FATAL_FAILURE(OpenPriorityReport());
     terminal.Send(xterm::kAltP);
     ASSERT_TRUE(SendingBoxShown()) << terminal.Dump();
@@ -396,9 +397,9 @@ TEST_F(ReportsEndToEndTest, EscDuringAStuckJobIsAnsweredAtOnce) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
   }
   std::sort(delays_ms.begin(), delays_ms.end());
-  std::printf("measure: Esc during a stuck print job answered in %.0f ms (median of 3; %.0f to %.0f)\n",
-              delays_ms[1], delays_ms[0], delays_ms[2]);
-  EXPECT_LT(delays_ms[1], 500.0);
+  std::printf("measure: Esc during a stuck print job answered in %.0f ms (median of 5; %.0f to %.0f)\n",
+              delays_ms[2], delays_ms.front(), delays_ms.back());
+  EXPECT_LT(delays_ms[2], 100.0);
   ASSERT_NO_FATAL_FAILURE(LeaveResultsAndQuit());
 }
 
