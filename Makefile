@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all bootstrap configure build run test bench install uninstall package clean
+.PHONY: all bootstrap configure build run test bench sanitize install uninstall package clean
 
 all: build
 
@@ -25,6 +25,20 @@ test: build
 
 bench: build
 	@./$(BUILD)/benchmarks
+
+# The command tests (tests/cli/) and the printer and file tests (tests/platform/) built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in a folder of their own; any finding ends
+# the run with an error. SANITIZE_TESTS picks other tests (a --gtest_filter pattern).
+SANITIZE_BUILD ?= build-asan
+SUITE_OF_TEST := s/^TEST[_FP]*[(]\([A-Za-z0-9]*\),.*/*\1.*/p
+SANITIZE_TESTS ?= $(shell sed -n '$(SUITE_OF_TEST)' tests/cli/*.cpp tests/platform/*.cpp | sort -u | paste -sd:)
+sanitize: bootstrap
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target unit_tests
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt \
+	  ./$(SANITIZE_BUILD)/unit_tests --gtest_filter='$(SANITIZE_TESTS)'
 
 # DESTDIR, when given, is put before PREFIX, as packagers expect. Uninstalling takes the same
 # PREFIX and DESTDIR and removes what the installation there put in place.

@@ -82,7 +82,7 @@ std::vector<CreditorPayoff> PayoffsOf(const DebtPlan& entered) {
       if (payments[month] > 0) payoff.paid_off_month = month;
     }
     payoff.months = payoff.paid_off_month - first + 1;
-    payoff.interest = paid - plan.debts[place].balance;
+    payoff.interest = PaidFigure(paid - plan.debts[place].balance);
     payoff.minimum_only_months = series.months[place];
     payoffs.push_back(payoff);
   }

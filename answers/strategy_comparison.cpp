@@ -37,11 +37,13 @@ StrategyOutcome WithStrategy(DebtPlan plan, const StrategyName& strategy, Payoff
   outcome.name = strategy.name;
   outcome.is_strategy = true;
   outcome.months = static_cast<int>(totals.AcceleratedMonths);
-  outcome.debt_free_month = run.first_month + outcome.months - 1;
+  // No months at all (nothing paid in the first month): debt free as the plan starts, not
+  // before.
+  outcome.debt_free_month = run.first_month + std::max(outcome.months, 1) - 1;
   outcome.last_month = run.last_month;
-  outcome.interest = totals.AcceleratedInterest;
-  outcome.paid = totals.AcceleratedPaid;
-  outcome.savings = totals.TotalSavings;
+  outcome.interest = PaidFigure(totals.AcceleratedInterest);
+  outcome.paid = PaidFigure(totals.AcceleratedPaid);
+  outcome.savings = ShownCents(totals.TotalSavings);
   // A debt is paid off in the month of its last payment, when its balance reaches 0.
   std::vector<int> payoff_month(plan.debts.size(), 0);
   for (int place = 0; place < run.Debts(); ++place) {
@@ -70,9 +72,9 @@ StrategyOutcome WithMinimumsOnly(const DebtPlan& plan, const ProfileTotals& tota
   outcome.undetermined = NormalProfileUndetermined(totals);
   outcome.savings_undetermined = outcome.undetermined;
   outcome.months = static_cast<int>(totals.NormalMonths);
-  outcome.debt_free_month = first_month + outcome.months - 1;
-  outcome.interest = totals.NormalInterest;
-  outcome.paid = totals.NormalPaid;
+  outcome.debt_free_month = first_month + std::max(outcome.months, 1) - 1;
+  outcome.interest = PaidFigure(totals.NormalInterest);
+  outcome.paid = PaidFigure(totals.NormalPaid);
   const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan);
   if (outcome.undetermined) {
     outcome.owed_at_end = series.owed[kUndeterminedMonths - 1];

@@ -4,6 +4,7 @@
 
 #include "answers/csv.h"
 #include "answers/output_text.h"
+#include "answers/plan_results.h"
 #include "answers/strategy_names.h"
 #include "platform/real_text.h"
 #include "reports/report_fields.h"
@@ -41,7 +42,11 @@ std::vector<StrategyGoal> GoalsFor(const DebtPlan& plan, int months, bool all_st
     if (!all_strategies && strategy.code != plan.strategy) continue;
     DebtPlan trial = plan;
     trial.strategy = strategy.code;
-    goals.push_back({strategy.name, SmallestPledgeFinishingWithin(trial, months, run)});
+    StrategyGoal goal{strategy.name, SmallestPledgeFinishingWithin(trial, months, run)};
+    // As compare shows them: never debt free before the plan starts, never less than nothing paid.
+    goal.goal.debt_free_month = std::max(goal.goal.debt_free_month, plan.start_month);
+    goal.goal.interest = PaidFigure(goal.goal.interest);
+    goals.push_back(goal);
   }
   return goals;
 }

@@ -22,6 +22,7 @@ constexpr Reason kReasons[] = {
     {kIoReadOnlyDisk, "read-only file system"},
     {kIoLinkLoop, "too many levels of symbolic links"},
     {kIoNameTooLong, "file name too long"},
+    {kIoNotDirectory, "not a directory"},
 };
 
 // How many bytes the UTF-8 character at the start of `text` takes, or 0 when it is not one or

@@ -71,44 +71,64 @@ int RefusalFor(const std::string& target) {
   return files.FileReadOnly(target) ? kIoAccessDenied : kIoOk;
 }
 
+// The replacement itself, in the target's folder opened once.
+FileReplaceResult ReplaceIn(int folder, const std::string& base, const std::string& target,
+                            std::string_view bytes) {
+  using Failure = FileReplaceResult::Failure;
+  Files& files = TheFiles();
+  std::string temporary;
+  int handle = 0;
+  if (const int created = files.CreateTemporaryIn(folder, base, temporary, handle);
+      created != kIoOk) {
+    return Failed(Failure::kNotCreated, created);
+  }
+  if (const int written = WriteWhole(handle, bytes, &target); written != kIoOk) {
+    files.DeleteFile(folder, temporary);
+    return Failed(Failure::kNotWritten, written);
+  }
+  // A file with more names than one keeps them all only when it is written in place; the
+  // content is already safe in the temporary file should this write fail half-way.
+  if (files.LinkCount(target) > 1) {
+    const int opened = files.RewriteFile(folder, base, handle);
+    const int rewritten = opened == kIoOk ? WriteWhole(handle, bytes) : opened;
+    // Once the file is cut, its old content is gone from every name: the whole new content then
+    // takes the target's name, so that the name saved under never holds a part of it.
+    const bool cut_short = opened == kIoOk && rewritten != kIoOk;
+    if (!cut_short || files.RenameFile(folder, temporary, base) != kIoOk) {
+      files.DeleteFile(folder, temporary);
+    }
+    return rewritten == kIoOk ? FileReplaceResult{} : Failed(Failure::kNotWritten, rewritten);
+  }
+  // The content is whole; only putting it in place of the target is left. When that is refused
+  // (the folder protects the old file), no file of that name can be made.
+  if (const int renamed = files.RenameFile(folder, temporary, base); renamed != kIoOk) {
+    files.DeleteFile(folder, temporary);
+    return Failed(Failure::kNotCreated, renamed);
+  }
+  return FileReplaceResult{};
+}
+
 }  // namespace
 
 FileReplaceResult ReplaceFile(const std::string& name, std::string_view bytes) {
   using Failure = FileReplaceResult::Failure;
   const SignalsHeldForReplace held;
   Files& files = TheFiles();
-  const std::string target = files.LinkTarget(name);
+  std::string target;
+  if (const int followed = files.LinkTarget(name, target); followed != kIoOk) {
+    return Failed(Failure::kNotCreated, followed);
+  }
   if (const int refused = RefusalFor(target); refused != kIoOk) {
     return Failed(Failure::kNotCreated, refused);
   }
-  std::string temporary;
-  int handle = 0;
-  if (const int created = files.CreateTemporaryBeside(target, temporary, handle);
-      created != kIoOk) {
-    return Failed(Failure::kNotCreated, created);
+  int folder = -1;
+  std::string base;
+  if (const int opened = files.OpenFolderOf(target, folder, base); opened != kIoOk) {
+    return Failed(Failure::kNotCreated, opened);
   }
-  if (const int written = WriteWhole(handle, bytes, &target); written != kIoOk) {
-    files.DeleteFile(temporary);
-    return Failed(Failure::kNotWritten, written);
-  }
-  // A file with more names than one keeps them all only when it is written in place; the
-  // content is already safe in the temporary file should this write fail half-way.
-  if (files.LinkCount(target) > 1) {
-    const int opened = files.RewriteFile(target, handle);
-    const int rewritten = opened == kIoOk ? WriteWhole(handle, bytes) : opened;
-    // Once the file is cut, its old content is gone from every name: the whole new content then
-    // takes the target's name, so that the name saved under never holds a part of it.
-    const bool cut_short = opened == kIoOk && rewritten != kIoOk;
-    if (!cut_short || files.RenameFile(temporary, target) != kIoOk) files.DeleteFile(temporary);
-    return rewritten == kIoOk ? FileReplaceResult{} : Failed(Failure::kNotWritten, rewritten);
-  }
-  // The content is whole; only putting it in place of the target is left. When that is refused
-  // (the folder protects the old file), no file of that name can be made.
-  if (const int renamed = files.RenameFile(temporary, target); renamed != kIoOk) {
-    files.DeleteFile(temporary);
-    return Failed(Failure::kNotCreated, renamed);
-  }
-  return FileReplaceResult{};
+  const FileReplaceResult result = ReplaceIn(folder, base, target, bytes);
+  files.CloseFolder(folder);
+  return result;
 }
 
 }  // namespace platform

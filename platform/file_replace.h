@@ -26,16 +26,20 @@ struct FileReplaceResult {
 
 // Puts `bytes` in place of the file `name` through the installed backend's files:
 // - symbolic links are followed to the end of the chain (a relative target read from its
-//   link's own folder), so the links stay and their last target gets the content;
+//   link's own folder), so the links stay and their last target gets the content; past 40
+//   links nothing is touched (kIoLinkLoop);
 // - a name held by anything but an ordinary file (a directory, a pipe, a device, an open
 //   descriptor as /dev/stdout names one), or by a file its owner may not write, is refused and
 //   left alone;
 // - the content goes to a new file beside the target, created exclusively under a name no
 //   other process can choose, readable by its owner only until it takes the old file's
 //   permission bits, owner and group (or a new file's under the umask); it is written, flushed
-//   to the disk and closed, and only then renamed over the target;
+//   to the disk and closed, and only then renamed over the target; the target's folder is
+//   opened once and the file is created, renamed and removed in it, so that a folder swapped
+//   for another meanwhile never keeps a temporary file;
 // - a file with more than one name is rewritten in place once the content is safe on the disk,
-//   so that every name sees it; should that write fail half-way, the temporary file is
+//   so that every name sees it, locked against every other writer doing the same (their
+//   contents never mix); should that write fail half-way, the temporary file is
 //   renamed over the target after all, so the name given holds the new content whole and only
 //   the other names keep what the failed write left;
 // - on any failure only this run's own temporary file is removed.

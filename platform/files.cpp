@@ -1,25 +1,26 @@
 // File services over the POSIX calls, shared by every backend.
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/platform.h"
 
 namespace platform {
-namespace {
 
 int IoResultOfErrno(int error) {
   switch (error) {
     case ENOENT: return kIoFileNotFound;
-    case ENOTDIR: return kIoPathNotFound;
+    case ENOTDIR: return kIoNotDirectory;
     case ENOSPC:
     case EDQUOT: return kIoDiskFull;
     case EFBIG: return kIoFileTooLarge;
@@ -32,6 +33,8 @@ int IoResultOfErrno(int error) {
     default: return kIoReadError;
   }
 }
+
+namespace {
 
 constexpr int kMostLinksFollowed = 40;  // as the system itself gives up on a loop of links
 
@@ -49,14 +52,56 @@ constexpr std::size_t kLongestTemporaryBase = 240;
 
 // A link of the process file system (/dev/stdout leads to /proc/self/fd/1) names an open file,
 // a pipe or a terminal, not a place in a folder: what it reads as a path may be gone, renamed or
-// shared with a shell that appends to it, so nothing is ever put in its place.
+// shared with a shell that appends to it, so nothing is ever put in its place. Told by the file
+// system the link is on, wherever that is mounted.
 bool OpenFileLink(const std::string& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+  struct statfs file_system {};
   const std::string folder = DirectoryOf(path).empty() ? "." : DirectoryOf(path);
-  char real_folder[PATH_MAX];
-  return ::realpath(folder.c_str(), real_folder) != nullptr &&
-         std::string(real_folder).rfind("/proc/", 0) == 0;
+  return ::statfs(folder.c_str(), &file_system) == 0 && file_system.f_type == PROC_SUPER_MAGIC;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether this program has the file open (standard output into it, above all), by what the
+// file is rather than by a name: a hard link, another mount of the process file system or any
+// other way of naming it is found alike. Replacing such a file would swap it under the
+// descriptor, as `chart --svg /dev/stdout >> log` would replace the log.
+bool OneOfOurOpenFiles(const struct stat& file) {
+  const auto open_as = [&](int descriptor) {
+    struct stat open_file {};
+    return ::fstat(descriptor, &open_file) == 0 && SameFile(open_file, file);
+  };
+  if (DIR* descriptors = ::opendir("/proc/self/fd")) {
+    bool found = false;
+    while (const dirent* entry = ::readdir(descriptors)) {
+      if (entry->d_name[0] == '.') continue;
+      const int descriptor = std::atoi(entry->d_name);
+      if (descriptor != ::dirfd(descriptors) && open_as(descriptor)) found = true;
+    }
+    ::closedir(descriptors);
+    return found;
+  }
+  for (int descriptor = 0; descriptor < 1024; ++descriptor) {  // no process file system
+    if (open_as(descriptor)) return true;
+  }
+  return false;
+}
+
+// Six letters and digits no other process can guess, as mkostemp makes them.
+std::string RandomLetters() {
+  static const char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[6] = {};
+  if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    for (unsigned char& byte : random) byte = static_cast<unsigned char>(std::rand());
+  }
+  std::string letters;
+  for (unsigned char byte : random) letters += kLetters[byte % (sizeof kLetters - 1)];
+  return letters;
 }
 
 bool OrdinaryFile(const std::string& name, struct stat& info) {
@@ -69,7 +114,15 @@ bool OrdinaryFile(const std::string& name, struct stat& info) {
 // program; anything but an ordinary file is refused before a byte is read.
 int DiskFiles::OpenFile(const std::string& name, int& handle) {
   handle = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (handle < 0) return IoResultOfErrno(errno);
+  if (handle < 0) {
+    const int error = errno;
+    // A socket cannot even be opened: it is refused as every other thing that is no file.
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+      return kIoNotRegularFile;
+    }
+    return IoResultOfErrno(error);
+  }
   struct stat info {};
   if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
     const int result = S_ISDIR(info.st_mode) ? kIoIsDirectory : kIoNotRegularFile;
@@ -81,17 +134,19 @@ int DiskFiles::OpenFile(const std::string& name, int& handle) {
   return kIoOk;
 }
 
-std::string DiskFiles::LinkTarget(const std::string& name) {
+int DiskFiles::LinkTarget(const std::string& name, std::string& target) {
   std::string path = name;
-  for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+  for (int followed = 0;; ++followed) {
     if (OpenFileLink(path)) break;
-    char target[4096];
-    const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+    char text[4096];
+    const ssize_t length = ::readlink(path.c_str(), text, sizeof text - 1);
     if (length <= 0) break;  // not a link (or unreadable): this is the file
-    const std::string link(target, static_cast<std::size_t>(length));
+    if (followed == kMostLinksFollowed) return kIoLinkLoop;
+    const std::string link(text, static_cast<std::size_t>(length));
     path = link[0] == '/' ? link : DirectoryOf(path) + link;
   }
-  return path;
+  target = path;
+  return kIoOk;
 }
 
 int DiskFiles::KindOf(const std::string& name, FileKind& kind) {
@@ -102,23 +157,39 @@ int DiskFiles::KindOf(const std::string& name, FileKind& kind) {
   }
   struct stat info {};
   if (::stat(name.c_str(), &info) != 0) return errno == ENOENT ? kIoOk : IoResultOfErrno(errno);
-  kind = S_ISREG(info.st_mode)   ? FileKind::kOrdinary
-         : S_ISDIR(info.st_mode) ? FileKind::kDirectory
-                                 : FileKind::kOther;
+  kind = S_ISREG(info.st_mode) && !OneOfOurOpenFiles(info) ? FileKind::kOrdinary
+         : S_ISDIR(info.st_mode)                           ? FileKind::kDirectory
+                                                           : FileKind::kOther;
   return kIoOk;
 }
 
-int DiskFiles::CreateTemporaryBeside(const std::string& target, std::string& temporary,
-                                     int& handle) {
-  // Hidden, so the picker never offers it; in the target's own folder, so the rename stays on
-  // one file system; random letters made and claimed exclusively by mkostemp, so that two
-  // programs saving the same name at once never share one.
-  std::string pattern =
-      DirectoryOf(target) + "." + BaseOf(target).substr(0, kLongestTemporaryBase) + ".XXXXXX";
-  handle = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (handle < 0) return errno == ENOENT ? kIoPathNotFound : IoResultOfErrno(errno);
-  temporary = pattern;
+int DiskFiles::OpenFolderOf(const std::string& target, int& folder, std::string& base) {
+  const std::string directory = DirectoryOf(target).empty() ? "." : DirectoryOf(target);
+  folder = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return errno == ENOENT ? kIoPathNotFound : IoResultOfErrno(errno);
+  base = BaseOf(target);
   return kIoOk;
+}
+
+void DiskFiles::CloseFolder(int folder) { ::close(folder); }
+
+int DiskFiles::CreateTemporaryIn(int folder, const std::string& base, std::string& temporary,
+                                 int& handle) {
+  // Hidden, so the picker never offers it; in the target's own folder, so the rename stays on
+  // one file system; random letters claimed exclusively, so that two programs saving the same
+  // name at once never share one.
+  const std::string prefix = "." + base.substr(0, kLongestTemporaryBase) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = prefix + RandomLetters();
+    handle = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0600);
+    if (handle >= 0) {
+      temporary = name;
+      return kIoOk;
+    }
+    if (errno != EEXIST) return IoResultOfErrno(errno);
+  }
+  return IoResultOfErrno(EEXIST);
 }
 
 void DiskFiles::TakePermissionsOf(int handle, const std::string& model) {
@@ -142,9 +213,20 @@ int DiskFiles::LinkCount(const std::string& name) {
   return OrdinaryFile(name, info) ? static_cast<int>(info.st_nlink) : 0;
 }
 
-int DiskFiles::RewriteFile(const std::string& name, int& handle) {
-  handle = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-  return handle < 0 ? IoResultOfErrno(errno) : kIoOk;
+// Locked before it is cut: a second writer waits until the first has closed the file.
+int DiskFiles::RewriteFile(int folder, const std::string& name, int& handle) {
+  handle = ::openat(folder, name.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  if (handle < 0) return IoResultOfErrno(errno);
+  int locked;
+  while ((locked = ::flock(handle, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0 || ::ftruncate(handle, 0) != 0) {
+    const int result = IoResultOfErrno(errno);
+    ::close(handle);
+    handle = -1;
+    return result;
+  }
+  return kIoOk;
 }
 
 int DiskFiles::ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) {
@@ -174,12 +256,13 @@ int DiskFiles::FlushFile(int handle) { return ::fsync(handle) == 0 ? kIoOk : IoR
 
 int DiskFiles::CloseFile(int handle) { return ::close(handle) == 0 ? kIoOk : IoResultOfErrno(errno); }
 
-int DiskFiles::RenameFile(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0 ? kIoOk : IoResultOfErrno(errno);
+int DiskFiles::RenameFile(int folder, const std::string& from, const std::string& to) {
+  return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? kIoOk
+                                                                    : IoResultOfErrno(errno);
 }
 
-int DiskFiles::DeleteFile(const std::string& name) {
-  return ::unlink(name.c_str()) == 0 ? kIoOk : IoResultOfErrno(errno);
+int DiskFiles::DeleteFile(int folder, const std::string& name) {
+  return ::unlinkat(folder, name.c_str(), 0) == 0 ? kIoOk : IoResultOfErrno(errno);
 }
 
 bool DiskFiles::FileExists(const std::string& name) {

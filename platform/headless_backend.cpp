@@ -252,11 +252,11 @@ int HeadlessBackend::Fault(FileCall call) {
   return file_call_faults_[static_cast<int>(call)];
 }
 
-int HeadlessBackend::CreateTemporaryBeside(const std::string& target, std::string& temporary,
-                                           int& handle) {
+int HeadlessBackend::CreateTemporaryIn(int folder, const std::string& base,
+                                       std::string& temporary, int& handle) {
   handle = -1;
   const int fault = Fault(FileCall::kCreate);
-  return fault != kIoOk ? fault : DiskFiles::CreateTemporaryBeside(target, temporary, handle);
+  return fault != kIoOk ? fault : DiskFiles::CreateTemporaryIn(folder, base, temporary, handle);
 }
 
 int HeadlessBackend::OpenFile(const std::string& name, int& handle) {
@@ -292,20 +292,20 @@ int HeadlessBackend::CloseFile(int handle) {
   return fault != kIoOk ? fault : result;
 }
 
-int HeadlessBackend::RenameFile(const std::string& from, const std::string& to) {
+int HeadlessBackend::RenameFile(int folder, const std::string& from, const std::string& to) {
   const int fault = Fault(FileCall::kRename);
-  return fault != kIoOk ? fault : DiskFiles::RenameFile(from, to);
+  return fault != kIoOk ? fault : DiskFiles::RenameFile(folder, from, to);
 }
 
-int HeadlessBackend::RewriteFile(const std::string& name, int& handle) {
+int HeadlessBackend::RewriteFile(int folder, const std::string& name, int& handle) {
   handle = -1;
   const int fault = Fault(FileCall::kRewrite);
-  return fault != kIoOk ? fault : DiskFiles::RewriteFile(name, handle);
+  return fault != kIoOk ? fault : DiskFiles::RewriteFile(folder, name, handle);
 }
 
-int HeadlessBackend::DeleteFile(const std::string& name) {
+int HeadlessBackend::DeleteFile(int folder, const std::string& name) {
   const int fault = Fault(FileCall::kDelete);
-  return fault != kIoOk ? fault : DiskFiles::DeleteFile(name);
+  return fault != kIoOk ? fault : DiskFiles::DeleteFile(folder, name);
 }
 
 bool HeadlessBackend::FindFirst(const std::string& pattern, FoundFile& found) {

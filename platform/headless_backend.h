@@ -120,16 +120,16 @@ class HeadlessBackend : public Backend {
   int EndPrintJob() override;
   void CancelPrintJob() override;
   std::string PrinterFailure() override { return printer_failure_; }
-  int CreateTemporaryBeside(const std::string& target, std::string& temporary,
-                            int& handle) override;
+  int CreateTemporaryIn(int folder, const std::string& base, std::string& temporary,
+                        int& handle) override;
   int OpenFile(const std::string& name, int& handle) override;
   int ReadFile(int handle, uint8_t* bytes, std::size_t wanted, std::size_t& got) override;
   int WriteFile(int handle, const uint8_t* bytes, std::size_t count) override;
   int FlushFile(int handle) override;
   int CloseFile(int handle) override;
-  int RenameFile(const std::string& from, const std::string& to) override;
-  int RewriteFile(const std::string& name, int& handle) override;
-  int DeleteFile(const std::string& name) override;
+  int RenameFile(int folder, const std::string& from, const std::string& to) override;
+  int RewriteFile(int folder, const std::string& name, int& handle) override;
+  int DeleteFile(int folder, const std::string& name) override;
   bool FindFirst(const std::string& pattern, FoundFile& found) override;
 
  private:

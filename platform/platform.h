@@ -70,6 +70,10 @@ constexpr int kIoFileTooLarge = 104;     // beyond the file size limit
 constexpr int kIoReadOnlyDisk = 105;     // the file system is mounted read-only
 constexpr int kIoLinkLoop = 106;         // symbolic links that never end in a file
 constexpr int kIoNameTooLong = 107;
+constexpr int kIoNotDirectory = 108;     // a folder on the way is something else
+
+// The input/output result for the system's error number.
+int IoResultOfErrno(int error);
 constexpr int kIoDeviceWriteFault = 160;
 constexpr int kIoPrinterOutOfPaper = 159;
 constexpr int kIoPrinterNotReady = 162;  // no progress within the printer's deadline
@@ -170,8 +174,6 @@ class Files {
   virtual int WriteFile(int handle, const uint8_t* bytes, std::size_t count) = 0;
   virtual int FlushFile(int handle) = 0;  // to the disk itself
   virtual int CloseFile(int handle) = 0;
-  virtual int RenameFile(const std::string& from, const std::string& to) = 0;
-  virtual int DeleteFile(const std::string& name) = 0;
   virtual bool FileExists(const std::string& name) = 0;  // an ordinary file of exactly this name
   // An ordinary file of exactly this name that its owner may not write (DOS's read-only
   // attribute): replacing it would overrule that protection.
@@ -185,24 +187,34 @@ class Files {
   virtual std::string ProgramPath() = 0;
 
   // What replacing a file needs (see file_replace.h, its one user). Where a replacement of
-  // `name` must write: the file at the end of a chain of symbolic links, or the name itself.
-  virtual std::string LinkTarget(const std::string& name) = 0;
+  // `name` must write: the file at the end of a chain of symbolic links, or the name itself;
+  // kIoLinkLoop past 40 links, as the system itself gives up.
+  virtual int LinkTarget(const std::string& name, std::string& target) = 0;
   // What has the name; kNone with kIoOk when nothing has it, another result when the system
-  // cannot tell (a loop of links, a folder that may not be searched).
+  // cannot tell (a loop of links, a folder that may not be searched). An open descriptor of
+  // this program (/dev/stdout, or any other name of the file it has open) is kOther.
   virtual int KindOf(const std::string& name, FileKind& kind) = 0;
-  // Creates a new hidden file beside `target`, exclusively, under a name no other process can
-  // have chosen, returned in `temporary`; only its owner may read or write it.
-  virtual int CreateTemporaryBeside(const std::string& target, std::string& temporary,
-                                    int& handle) = 0;
+  // Opens the folder `target` is in, and gives the name `target` has there: the calls below
+  // take the two, so that all of a replacement happens in that one folder, even when its name
+  // is given to another folder meanwhile. CloseFolder closes it.
+  virtual int OpenFolderOf(const std::string& target, int& folder, std::string& base) = 0;
+  virtual void CloseFolder(int folder) = 0;
+  // Creates a new hidden file in the folder, exclusively, under a name made from `base` that
+  // no other process can have chosen, returned in `temporary`; only its owner may use it.
+  virtual int CreateTemporaryIn(int folder, const std::string& base, std::string& temporary,
+                                int& handle) = 0;
+  virtual int RenameFile(int folder, const std::string& from, const std::string& to) = 0;
+  virtual int DeleteFile(int folder, const std::string& name) = 0;
   // Gives the open file the permission bits, owner and group of the ordinary file `model`
   // (owner and group as far as the system allows), or the bits a new file gets under the umask
   // when there is none.
   virtual void TakePermissionsOf(int handle, const std::string& model) = 0;
   // How many names the ordinary file has; 0 when there is none.
   virtual int LinkCount(const std::string& name) = 0;
-  // Opens the existing file for writing from its start, cut to nothing; its other names see
-  // what is written.
-  virtual int RewriteFile(const std::string& name, int& handle) = 0;
+  // Opens the existing file of the folder for writing from its start, cut to nothing, its
+  // other names seeing what is written; the file stays locked against every other rewrite
+  // through this call until it is closed, so that two of them never mix their contents.
+  virtual int RewriteFile(int folder, const std::string& name, int& handle) = 0;
 
  protected:
   ~Files() = default;
@@ -216,19 +228,21 @@ class DiskFiles : public Files {
   int WriteFile(int handle, const uint8_t* bytes, std::size_t count) override;
   int FlushFile(int handle) override;
   int CloseFile(int handle) override;
-  int RenameFile(const std::string& from, const std::string& to) override;
-  int DeleteFile(const std::string& name) override;
   bool FileExists(const std::string& name) override;
   bool FileReadOnly(const std::string& name) override;
   bool FindFirst(const std::string& pattern, FoundFile& found) override;
   bool FindNext(FoundFile& found) override;
-  std::string LinkTarget(const std::string& name) override;
+  int LinkTarget(const std::string& name, std::string& target) override;
   int KindOf(const std::string& name, FileKind& kind) override;
-  int CreateTemporaryBeside(const std::string& target, std::string& temporary,
-                            int& handle) override;
+  int OpenFolderOf(const std::string& target, int& folder, std::string& base) override;
+  void CloseFolder(int folder) override;
+  int CreateTemporaryIn(int folder, const std::string& base, std::string& temporary,
+                        int& handle) override;
+  int RenameFile(int folder, const std::string& from, const std::string& to) override;
+  int DeleteFile(int folder, const std::string& name) override;
   void TakePermissionsOf(int handle, const std::string& model) override;
   int LinkCount(const std::string& name) override;
-  int RewriteFile(const std::string& name, int& handle) override;
+  int RewriteFile(int folder, const std::string& name, int& handle) override;
 
  protected:
   ~DiskFiles() = default;

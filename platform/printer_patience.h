@@ -16,6 +16,16 @@ struct PrinterDeadlines {
 // alive meanwhile.
 constexpr int kPrinterWatchMs = 100;
 
+// What a waiting printer also watches, asked before each slice of a wait: the descriptor keys
+// arrive on (-1 while keys are not watched), so that a key ends the slice at once, and the
+// slice cut to what the keyboard allows (a lone Esc counts as typed only after a pause), so
+// that Esc during a job is answered as fast as at a screen.
+struct KeyWatch {
+  int descriptor;
+  int slice_ms;
+};
+using KeyboardWake = std::function<KeyWatch(int slice_ms)>;
+
 // One wait for the destination, on the given millisecond clock. The caller waits in slices of
 // at most SliceMs() and asks Verdict() after each.
 class PrinterPatience {

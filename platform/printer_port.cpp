@@ -17,20 +17,17 @@
 #include "platform/code_page_text.h"
 #include "platform/local_clock.h"
 #include "platform/platform.h"
+#include "platform/process_group.h"
 
 extern char** environ;
 
 namespace platform {
 namespace {
 
-// How long a cancelled spooler has to end on SIGTERM while its input stays open, before it is
-// killed outright: closing the input first would hand it a complete-looking job.
-constexpr int kSpoolerStopMs = 1000;
+// The most spoolers left to finish on their own at once; a further one ends the oldest.
+constexpr std::size_t kMostLeftRunning = 8;
 // The most of a spooler's complaint kept: one status line's worth and then some.
 constexpr std::size_t kComplaintLength = 200;
-
-// The process group of a spooler still taking a job; 0 when there is none.
-volatile sig_atomic_t unfinished_spooler_group = 0;
 
 bool IsProgram(const std::string& path) {
   struct stat info {};
@@ -55,13 +52,14 @@ bool OnSearchPath(const std::string& program, const std::string& search_path) {
 // Device nodes are made by the system, never by a typing mistake in the setting.
 bool IsUnderDev(const std::string& path) { return path.rfind("/dev/", 0) == 0; }
 
-// Waits for one of the descriptors or the slice, without being ended by a signal.
-void WaitOn(int output, int complaints, int slice_ms) {
-  pollfd watched[2] = {{output, POLLOUT, 0}, {complaints, POLLIN, 0}};
-  ::poll(watched, 2, slice_ms);
-}
-
 std::string ErrorText(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Ends a spooler that was left to finish, reaps its shell and forgets it.
+void EndLeftRunning(pid_t group) {
+  EndProcessGroups(&group, 1);
+  ::waitpid(group, nullptr, WNOHANG);
+  ForgetGroup(group);
+}
 
 // Best effort: a file that cannot be cut keeps the bytes, where the user finds them.
 void CutBack(int file, long long size) {
@@ -79,8 +77,11 @@ std::string DefaultPrinterSetting(const std::string& device, const std::string& 
 }
 
 PrinterPort::PrinterPort(std::string setting, PrinterDeadlines deadlines,
-                         std::function<bool()> watch)
-    : setting_(std::move(setting)), deadlines_(deadlines), watch_(std::move(watch)) {
+                         std::function<bool()> watch, KeyboardWake keys)
+    : setting_(std::move(setting)),
+      deadlines_(deadlines),
+      watch_(std::move(watch)),
+      keys_(std::move(keys)) {
   // A pipe or socket destination whose reader has gone must make the write fail, not end the
   // planner.
   struct sigaction ignore {};
@@ -88,9 +89,26 @@ PrinterPort::PrinterPort(std::string setting, PrinterDeadlines deadlines,
   ::sigaction(SIGPIPE, &ignore, nullptr);
 }
 
-// A job the watch will not let end is given up: the port's ends of the pipe go with it.
+// A job the watch will not let end is given up: the port's ends of the pipe go with it. No
+// spooler outlives the port: those left to finish are ended too, all at once.
 PrinterPort::~PrinterPort() {
   if (EndJob() == kIoPrinterStopped) CancelJob();
+  std::vector<pid_t> groups;
+  for (const LeftRunning& left : left_running_) groups.push_back(left.group);
+  EndProcessGroups(groups.data(), static_cast<int>(groups.size()));
+  for (const pid_t group : groups) {
+    ForgetGroup(group);
+    ::waitpid(group, nullptr, WNOHANG);
+  }
+}
+
+// Waits for the destination (`output` ready to take bytes, -1 for none), a complaint, a key or
+// the slice, without being ended by a signal.
+void PrinterPort::WaitOn(int output, int slice_ms) {
+  const KeyWatch keys = keys_ ? keys_(slice_ms) : KeyWatch{-1, slice_ms};
+  pollfd watched[3] = {
+      {output, POLLOUT, 0}, {complaints_, POLLIN, 0}, {keys.descriptor, POLLIN, 0}};
+  ::poll(watched, 3, keys.slice_ms);
 }
 
 int PrinterPort::Fail(int io_result, std::string why) {
@@ -113,14 +131,13 @@ int PrinterPort::Write(const uint8_t* bytes, std::size_t count) {
 int PrinterPort::EndJob() {
   if (!job_open_) return kIoOk;
   const bool spooled = spooler_input_ >= 0;
-  if (spooled && job_result_ == kIoOk) {
-    const int read = AwaitSpoolerReading();
+  if (spooled) {
+    const int read = job_result_ == kIoOk ? AwaitSpoolerReading() : job_result_;
     if (read == kIoPrinterStopped) return read;  // still open, for CancelJob
-    if (read != kIoOk) StopSpooler();  // a job it reads later would print after a retry
+    // A failed job must not print what it got, nor one it reads later after a retry.
+    if (read != kIoOk) StopSpooler();
   }
   job_open_ = false;
-  // From here the spooler has the whole job, which no signal to the planner may cut.
-  unfinished_spooler_group = 0;
   if (output_ >= 0) {
     ::close(output_);  // the spooler's end of input
     output_ = -1;
@@ -155,18 +172,40 @@ void PrinterPort::CancelJob() {
   failure_.clear();
 }
 
+// The whole group, whatever became of its shell: a process of it that lives on holds the
+// input, and would take its end for the end of a whole job.
 void PrinterPort::StopSpooler() {
-  unfinished_spooler_group = 0;
-  if (!SpoolerRunning()) return;
-  ::kill(-spooler_, SIGTERM);
-  const long long give_up = SteadyMs() + kSpoolerStopMs;
-  while (SpoolerRunning() && SteadyMs() < give_up) ::poll(nullptr, 0, 10);
-  if (!SpoolerRunning()) return;
-  ::kill(-spooler_, SIGKILL);
-  int status = 0;
-  while (::waitpid(spooler_, &status, 0) < 0 && errno == EINTR) {
+  if (group_ <= 0) return;
+  EndProcessGroups(&group_, 1);
+  SpoolerRunning();  // reaps the shell, a zombie by now
+  ForgetGroup(group_);
+  group_ = -1;
+}
+
+void PrinterPort::EndOverdueSpoolers() {
+  const long long now = SteadyMs();
+  for (auto left = left_running_.begin(); left != left_running_.end();) {
+    const bool ended = ::waitpid(left->group, nullptr, WNOHANG) != 0;
+    if (!ended && now < left->end_by_ms) {
+      ++left;
+      continue;
+    }
+    if (ended) {
+      ForgetGroup(left->group);
+    } else {
+      EndLeftRunning(left->group);
+    }
+    left = left_running_.erase(left);
   }
-  spooler_ = -1;
+}
+
+int PrinterPort::MsUntilOverdue() const {
+  long long soonest = -1;
+  for (const LeftRunning& left : left_running_) {
+    const long long due = std::max(left.end_by_ms - SteadyMs(), 0LL);
+    if (soonest < 0 || due < soonest) soonest = due;
+  }
+  return static_cast<int>(std::min<long long>(soonest, 1 << 30));
 }
 
 bool PrinterPort::SpoolerRunning() {
@@ -189,7 +228,7 @@ int PrinterPort::Unread() const {
 int PrinterPort::AwaitSpoolerReading() {
   PrinterPatience patience(SteadyMs, watch_, deadlines_.no_progress_ms);
   for (int unread = Unread(); unread > 0 && SpoolerRunning();) {
-    WaitOn(-1, complaints_, patience.SliceMs());
+    WaitOn(-1, patience.SliceMs());
     ReadComplaints();
     const int left = Unread();
     if (left < unread) patience.Progress();
@@ -204,14 +243,15 @@ int PrinterPort::AwaitSpoolerReading() {
 // Keys stay alive meanwhile. Esc leaves the spooler to finish a job it already has whole; one
 // that overstays the deadline is ended, so that a retried job is not printed twice.
 bool PrinterPort::AwaitSpooler() {
+  const long long end_by_ms = SteadyMs() + deadlines_.spooler_exit_ms;
   const PrinterPatience patience(SteadyMs, watch_, deadlines_.spooler_exit_ms);
   while (SpoolerRunning()) {
-    WaitOn(-1, complaints_, patience.SliceMs());
+    WaitOn(-1, patience.SliceMs());
     ReadComplaints();
     const int verdict = patience.Verdict();
-    if (verdict == kIoPrinterStopped) {
-      left_running_.push_back(spooler_);
-      spooler_ = -1;
+    if (verdict == kIoPrinterStopped) {  // still ended once its time is up
+      left_running_.push_back({group_, end_by_ms});
+      spooler_ = group_ = -1;
       job_result_ = kIoPrinterStopped;
       return false;
     }
@@ -222,6 +262,9 @@ bool PrinterPort::AwaitSpooler() {
     }
   }
   ReadComplaints();
+  // Ended on its own with the whole job: what it left running is the job's business.
+  ForgetGroup(group_);
+  group_ = -1;
   return true;
 }
 
@@ -263,9 +306,11 @@ void PrinterPort::ReadComplaints() {
 }
 
 void PrinterPort::StartJob() {
-  const auto ended = [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; };
-  left_running_.erase(std::remove_if(left_running_.begin(), left_running_.end(), ended),
-                      left_running_.end());
+  EndOverdueSpoolers();
+  if (left_running_.size() >= kMostLeftRunning) {
+    EndLeftRunning(left_running_.front().group);
+    left_running_.erase(left_running_.begin());
+  }
   job_open_ = true;
   job_result_ = kIoOk;
   failure_.clear();
@@ -335,8 +380,8 @@ void PrinterPort::StartSpooler(const std::string& command) {
     Fail(kIoDeviceWriteFault, ErrorText("cannot start /bin/sh"));
     return;
   }
-  spooler_ = child;
-  unfinished_spooler_group = child;
+  spooler_ = group_ = child;
+  TrackGroup(child);  // room is kept for it: see kMostLeftRunning
 }
 
 // A job the spooler stopped reading cannot be resumed: it stays failed until it ends.
@@ -375,7 +420,7 @@ int PrinterPort::OpenPath() {
     if (errno != ENXIO && errno != EAGAIN && errno != EBUSY && errno != EINTR) {
       return Fail(kIoDeviceWriteFault, ErrorText(destination_));
     }
-    ::poll(nullptr, 0, patience.SliceMs());
+    WaitOn(-1, patience.SliceMs());
     const int verdict = patience.Verdict();
     if (verdict == kIoPrinterStopped) return job_result_ = verdict;
     if (verdict != kIoOk) return Fail(verdict, NoProgressText(deadlines_));
@@ -396,7 +441,7 @@ int PrinterPort::WriteOut(const uint8_t* bytes, std::size_t count) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN && (spooler_input_ < 0 || SpoolerRunning())) {
-      WaitOn(output_, complaints_, patience.SliceMs());
+      WaitOn(output_, patience.SliceMs());
       ReadComplaints();
       const int verdict = patience.Verdict();
       if (verdict == kIoOk) continue;
@@ -413,15 +458,14 @@ int PrinterPort::WriteOut(const uint8_t* bytes, std::size_t count) {
     }
     const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
     if (!full) return Fail(kIoDeviceWriteFault, ErrorText(destination_));
-    if (IsUnderDev(destination_)) return Fail(kIoPrinterOutOfPaper, "the printer is out of paper");
+    // A device without room is a printer out of paper, whatever its name; a file, a full disk.
+    struct stat info {};
+    if (::fstat(output_, &info) == 0 && S_ISCHR(info.st_mode)) {
+      return Fail(kIoPrinterOutOfPaper, "the printer is out of paper");
+    }
     return Fail(kIoDiskFull, ErrorText(destination_));
   }
   return job_result_ = kIoOk;
-}
-
-void EndUnfinishedSpoolerJob() {
-  const pid_t group = unfinished_spooler_group;
-  if (group > 0) ::kill(-group, SIGTERM);
 }
 
 }  // namespace platform

@@ -35,10 +35,11 @@ std::string DefaultPrinterSetting(const std::string& device, const std::string& 
 class PrinterPort {
  public:
   // The setting as THORNQUILLET_PRINTER gives it; empty: look for a printer at each job.
-  // `watch` is asked at every slice of a wait whether to go on (see Printer::WatchPrinter).
+  // `watch` is asked at every slice of a wait whether to go on (see Printer::WatchPrinter);
+  // `keys` lets a key typed meanwhile end the slice at once.
   explicit PrinterPort(std::string setting, PrinterDeadlines deadlines = {},
-                       std::function<bool()> watch = nullptr);
-  ~PrinterPort();  // ends an unfinished job
+                       std::function<bool()> watch = nullptr, KeyboardWake keys = nullptr);
+  ~PrinterPort();  // ends an unfinished job, and every spooler left to finish
   PrinterPort(const PrinterPort&) = delete;
   PrinterPort& operator=(const PrinterPort&) = delete;
 
@@ -53,9 +54,15 @@ class PrinterPort {
   // in time (kIoPrinterStopped when the watch stopped that wait: the spooler finishes alone).
   // A device or file is closed and gives its last write's result. Without a job it returns 0.
   int EndJob();
-  // Gives up the job so that nothing of it prints: a spooler's process group is ended before
-  // it sees the end of its input, a file is cut back to its size before the job.
+  // Gives up the job so that nothing of it prints: a spooler's process group is ended (every
+  // process of it, see EndProcessGroups) before the port closes its input, a file is cut back
+  // to its size before the job.
   void CancelJob();
+  // A spooler the user stopped waiting for (Esc while it finishes a whole job) still has the
+  // rest of its deadline; this ends those whose time is up and forgets those that ended.
+  void EndOverdueSpoolers();
+  // Milliseconds until the next of them is due; -1 when none is left running.
+  int MsUntilOverdue() const;
   // Why the last failure happened ("" after a success).
   const std::string& Failure() const { return failure_; }
 
@@ -66,6 +73,7 @@ class PrinterPort {
   int WriteToPath(const uint8_t* bytes, std::size_t count);
   int OpenPath();
   int WriteOut(const uint8_t* bytes, std::size_t count);  // waits with the deadline
+  void WaitOn(int output, int slice_ms);
   int Fail(int io_result, std::string why);
   bool SpoolerRunning();     // reaps it when it has ended
   int AwaitSpoolerReading();  // before the end of its input; an input/output result
@@ -80,6 +88,7 @@ class PrinterPort {
   std::string setting_;
   PrinterDeadlines deadlines_;
   std::function<bool()> watch_;
+  KeyboardWake keys_;
   bool job_open_ = false;
   std::string destination_;  // the job's resolved setting
   int output_ = -1;          // device or file, or the spooler's pipe
@@ -93,18 +102,20 @@ class PrinterPort {
   int complaints_ = -1;      // the spooler's standard error
   std::string complaint_;    // its first line
   bool complaint_whole_ = false;
-  pid_t spooler_ = -1;       // also its process group
+  pid_t spooler_ = -1;       // the shell, until it is reaped
+  pid_t group_ = -1;         // its process group, until every process of it is gone or the
+                             // job has ended whole
   int spooler_status_ = -1;  // once reaped
-  // Spoolers whose end the user did not wait for, reaped at a later job's start once ended.
-  std::vector<pid_t> left_running_;
+  // Spoolers whose end the user did not wait for, each with the time it must have ended by.
+  struct LeftRunning {
+    pid_t group;
+    long long end_by_ms;
+  };
+  std::vector<LeftRunning> left_running_;
   // A spooler that lost bytes cannot be resumed, so the job stays failed until it ends; a
   // device or file is opened again at the next write, so a printer switched on later is found.
   int job_result_ = 0;
   std::string failure_;
 };
-
-// Safe in a signal handler: ends the process group of a spooler whose job is still going out,
-// so that a planner ended by a signal leaves no half job to print.
-void EndUnfinishedSpoolerJob();
 
 }  // namespace platform

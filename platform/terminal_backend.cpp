@@ -17,6 +17,7 @@
 #include "platform/local_clock.h"
 #include "platform/pdf_printer_file.h"
 #include "platform/printer_port.h"
+#include "platform/process_group.h"
 #include "platform/terminal.h"
 #include "platform/terminal_input.h"
 #include "platform/terminal_profile.h"
@@ -27,7 +28,7 @@ namespace platform {
 namespace {
 
 [[noreturn]] void TerminalLost() {
-  EndUnfinishedSpoolerJob();  // half a job must not look whole to the spooler when we are gone
+  EndTrackedGroups();  // no spooler may outlive us, least of all with half a job
   LeaveTerminalSession();
   std::fprintf(stderr, "%s: the terminal has gone away\n", program_invocation_short_name);
   std::_Exit(1);
@@ -101,9 +102,12 @@ class TerminalBackend final : public Backend {
     if (IsPdfPrinterFile(setting)) {
       pdf_printer_.emplace(setting);
     } else {
-      printer_.emplace(setting, PrinterDeadlines{}, [this] {
-        return !PrinterWatch() || PrinterWatch()();
-      });
+      printer_.emplace(
+          setting, PrinterDeadlines{}, [this] { return !PrinterWatch() || PrinterWatch()(); },
+          [this](int slice_ms) {
+            if (!PrinterWatch()) return KeyWatch{-1, slice_ms};
+            return KeyWatch{STDIN_FILENO, input_.SleepMs(slice_ms, SteadyMs())};
+          });
     }
   }
   int PrinterWrite(const uint8_t* bytes, std::size_t count) override {
@@ -140,6 +144,12 @@ class TerminalBackend final : public Backend {
   // Sleeps until a key arrives, a signal wants attention or the timeout passes (-1: no
   // timeout); an unfinished escape sequence shortens the sleep to when it counts as complete.
   void Wait(int timeout_ms, bool looking_at_locks = false) {
+    // A spooler left to finish is ended when its time is up, also while the planner idles.
+    if (printer_) {
+      printer_->EndOverdueSpoolers();
+      const int overdue_ms = printer_->MsUntilOverdue();
+      if (overdue_ms >= 0 && (timeout_ms < 0 || overdue_ms < timeout_ms)) timeout_ms = overdue_ms;
+    }
     timeout_ms = input_.SleepMs(timeout_ms, SteadyMs(), looking_at_locks);
     pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {TerminalWakeDescriptor(), POLLIN, 0}};
     if (::poll(watched, 2, timeout_ms) <= 0) return;  // timeout, or a signal handled meanwhile

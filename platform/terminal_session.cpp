@@ -9,14 +9,14 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/printer_port.h"
+#include "platform/process_group.h"
 
 namespace platform {
 namespace {
 
 // Everything the signal handlers touch is plain static data set up before they are installed,
 // and they only call functions that are safe in a handler (write, tcsetattr, sigaction, raise,
-// kill).
+// kill, and the ending of spoolers' process groups, built for it).
 constexpr std::size_t kSequenceCapacity = 512;
 struct Sequence {
   char bytes[kSequenceCapacity];
@@ -93,7 +93,7 @@ void SetAction(int signal_number, void (*handler)(int)) {
 }
 
 void OnEndingSignal(int signal_number) {
-  EndUnfinishedSpoolerJob();
+  EndTrackedGroups();  // waits (at most about 2 s) until no spooler of ours can print
   if (active) {
     active = 0;
     PutTerminalBack();

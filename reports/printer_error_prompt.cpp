@@ -32,14 +32,26 @@ void RestoreStatusRow(const StatusRow& row) {
               row.size());
 }
 
+// The reason whole: the destination's name before it ("NAME: why") gives way from its left,
+// marked by three dots (the code page has no ellipsis), when the line is too short for both.
+std::string StatusTextOf(const std::string& reason) {
+  const std::string cannot = "Cannot print";
+  if (reason.empty()) return cannot;
+  const std::string text = cannot + ": " + reason;
+  const std::size_t split = reason.rfind(": ");
+  if (text.size() <= kStatusWidth || split == std::string::npos) return text.substr(0, kStatusWidth);
+  const std::string name = reason.substr(0, split), why = reason.substr(split);
+  const std::string marked = cannot + ": ...";
+  if (marked.size() + why.size() >= kStatusWidth) return text.substr(0, kStatusWidth);
+  return marked + name.substr(name.size() - (kStatusWidth - marked.size() - why.size())) + why;
+}
+
 }  // namespace
 
 // The printer's reason shows on the status line meanwhile, as a failed save's does.
 bool PrinterErrorPrompt() {
   const StatusRow status_row = SaveStatusRow();
-  const std::string reason = PrinterChannelFailure();
-  const std::string text = reason.empty() ? "Cannot print" : "Cannot print: " + reason;
-  ShowStatusText(text.substr(0, kStatusWidth));
+  ShowStatusText(StatusTextOf(PrinterChannelFailure()));
   tui::SavedWindow window;
   tui::OpenShadowWindow(window, 1, 22, 13, 57, 13, 14, 4, 14, 4, "");
   tui::WriteAt(22, 13, 14, 4, "Printer Error...  (R)etry or (A)bort");

@@ -224,7 +224,8 @@ TEST_F(ChartCommandTest, TheSvgPictureIsWellFormedWithEscapedNamesAndPointsInMon
 }
 
 // Long names and a long plan line: every legend text ends before the next entry's swatch
-// starts on its row, and none runs past the picture's right edge.
+// starts on its row, and none runs past the picture's right edge or below its bottom, however
+// many rows the legend takes.
 TEST_F(ChartCommandTest, LegendTextsNeverReachTheNextEntryInTheFontTheyAreDrawnIn) {
   const FontRuler ruler;
   ASSERT_TRUE(ruler.Ready());
@@ -240,6 +241,7 @@ TEST_F(ChartCommandTest, LegendTextsNeverReachTheNextEntryInTheFontTheyAreDrawnI
   const SvgPicture svg(std::string(bytes.begin(), bytes.end()));
   ASSERT_TRUE(svg.Parsed());
   const double width = std::stod(SvgPicture::Attribute(svg.Find("/s:svg")[0], "width"));
+  const double height = std::stod(SvgPicture::Attribute(svg.Find("/s:svg")[0], "height"));
   EXPECT_NE(SvgPicture::Attribute(svg.Find("/s:svg")[0], "font-family").find("DejaVu Sans"),
             std::string::npos);
   // Swatches: the two line samples and the areas' rectangles, in legend order.
@@ -252,6 +254,9 @@ TEST_F(ChartCommandTest, LegendTextsNeverReachTheNextEntryInTheFontTheyAreDrawnI
   const std::vector<xmlNode*> texts = svg.Find("//s:text[@class='legend']");
   ASSERT_EQ(texts.size(), 8u);
   ASSERT_EQ(swatches.size(), texts.size());
+  ASSERT_GT(std::stod(SvgPicture::Attribute(texts.back(), "y")),
+            std::stod(SvgPicture::Attribute(texts.front(), "y")))
+      << "the legend takes more than one row";
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::string text = SvgPicture::Content(texts[i]);
     SCOPED_TRACE(text);
@@ -260,6 +265,7 @@ TEST_F(ChartCommandTest, LegendTextsNeverReachTheNextEntryInTheFontTheyAreDrawnI
     const double y = std::stod(SvgPicture::Attribute(texts[i], "y"));
     EXPECT_GE(left, swatches[i].x + 20) << "over its own swatch";
     EXPECT_LE(right, width);
+    EXPECT_LE(y + 4, height) << "below the picture";
     if (i + 1 < texts.size() && std::stod(SvgPicture::Attribute(texts[i + 1], "y")) == y) {
       EXPECT_LT(right, swatches[i + 1].x) << "into the next entry";
     }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cli/command_fixture.h"
+#include "answers/plan_calendar.h"
+#include "support/own_device.h"
 
 namespace command_test {
 namespace {
@@ -74,8 +76,6 @@ TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
       {{"chart", "--svg", "no-such-directory/payoff.svg", "worked.tql"}, 1, "",
        "thornquillet: no-such-directory/payoff.svg: no such directory\n"},
       {{"chart", "--svg", ".", "worked.tql"}, 1, "", "thornquillet: .: a directory has that name\n"},
-      {{"chart", "--svg", "/dev/null", "worked.tql"}, 1, "",
-       "thornquillet: /dev/null is not a regular file\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
@@ -85,6 +85,18 @@ TEST_F(CommandRunTest, ExitCodeAndFirstLineOfOutputOrTheErrorLine) {
     EXPECT_EQ(lines.empty() ? "" : lines[0], c.first_out);
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+// A device in the picture's place is refused and left alone; the device is the test's own, so
+// that a broken refusal replaces nothing the machine needs.
+TEST_F(CommandRunTest, APictureIsNeverPutInPlaceOfADevice) {
+  if (!MakeOwnDevice("null", OwnDevice::kNull)) GTEST_SKIP() << kNoOwnDevice;
+  const CommandRun run = Run({"chart", "--svg", "null", "worked.tql"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "thornquillet: null is not a regular file\n");
+  struct stat info {};
+  ASSERT_EQ(::lstat("null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 TEST_F(CommandRunTest, AFileTheMachineCannotOpenOrReadIsReported) {
@@ -156,6 +168,60 @@ TEST_F(CommandRunTest, ThePlanFileIsNeverChanged) {
     EXPECT_EQ(Run(arguments).exit_code, 0) << command;
   }
   EXPECT_EQ(TemporaryDirectory::ReadBytes("worked.tql"), before);
+}
+
+}  // namespace
+}  // namespace command_test
+
+namespace command_test {
+namespace {
+
+// Plans whose figures come to nothing: two debts of a cent with no minimum payment under Plan 2
+// (the schedules pay nothing in the first month), and a single dollar. Every command shows
+// them with month names of its calendar, no negative money paid and zero as "0.00".
+class ZeroMonthPlanTest : public CommandTest {
+ protected:
+  ZeroMonthPlanTest() {
+    WritePlan("cents.tql", MakePlan({{"A", 12, 0.01, 0}, {"B", 12, 0.01, 0}},
+                                    {kHighestRate, 2, 3, 100}));
+    WritePlan("dollar.tql", MakePlan({{"A", 12, 1, 1}}, {kHighestRate, 1, 3, 100}));
+  }
+};
+
+TEST(PlanCalendar, EveryMonthIndexHasItsMonthEvenBeforeThePlan) {
+  const PlanCalendar calendar{2026};
+  const std::pair<int, const char*> cases[] = {
+      {1, "Jan 2026"}, {12, "Dec 2026"}, {13, "Jan 2027"}, {0, "Dec 2025"},
+      {-11, "Jan 2025"}, {-12, "Dec 2024"}};
+  for (const auto& [index, name] : cases) EXPECT_EQ(calendar.ShortName(index), name) << index;
+  EXPECT_EQ(calendar.IsoName(0), "2025-12");
+  EXPECT_EQ(calendar.LongName(0), "December 2025");
+}
+
+TEST_F(ZeroMonthPlanTest, EveryCommandShowsFiguresThatCanBe) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"compare"}, {"compare", "--csv"}, {"goal", "12"}, {"goal", "--csv", "12"},
+      {"payoff"},  {"payoff", "--csv"},  {"chart", "--csv"}};
+  for (const char* plan : {"cents.tql", "dollar.tql"}) {
+    for (const char* start : {"1", "3", "12"}) {
+      for (std::vector<std::string> arguments : commands) {
+        arguments.insert(arguments.end(), {"--start-month", start, plan});
+        const CommandRun run = Run(arguments);
+        SCOPED_TRACE(arguments[0] + " " + arguments[1] + " " + plan + " from month " + start);
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.out.find("-0.00"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(" -"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(",-"), std::string::npos) << run.out;
+      }
+    }
+  }
+  // Counted as finished in no months: debt free as the plan starts, not in the month before.
+  EXPECT_NE(Run({"compare", "--csv", "cents.tql"}).out.find(
+                "Highest Annual Percentage Rate,0,2026-03,0.00,0.00,0.02,"),
+            std::string::npos);
+  EXPECT_NE(Run({"goal", "--csv", "12", "--start-month", "1", "cents.tql"}).out.find(
+                "Highest Annual Percentage Rate,0.01,0,0.00,2027-01\r"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -222,6 +222,28 @@ TEST(PlanAnswersTest, HandFiguresOfTheBoundaryPlans) {
   EXPECT_TRUE(CompareStrategies(PlanOf({{"A", 0, 15000, 15}}, 0))[4].undetermined);
 }
 
+// Money paid is compared to the cent: strategies that pay the same amounts in another order sum
+// them to totals that differ only in their last bits, and tie; then the fewer months decide.
+TEST(PlanAnswersTest, StrategiesPayingTheSameToTheCentTie) {
+  bool bites = false;
+  for (int cents = 1; cents < 100; ++cents) {
+    const std::vector<StrategyOutcome> rows = CompareStrategies(PlanOf(
+        {{"A", 0, 1000 + cents / 100.0, 100.1}, {"B", 0, 600.3, 50.7}, {"C", 0, 123.45, 20.15}},
+        10));
+    for (std::size_t i = 0; i < 4; ++i) {
+      for (std::size_t j = i + 1; j < 4; ++j) {
+        if (RoundToCents(rows[i].paid) != RoundToCents(rows[j].paid) ||
+            rows[i].months != rows[j].months) {
+          continue;
+        }
+        EXPECT_EQ(rows[i].best, rows[j].best) << rows[i].name << ", " << rows[j].name;
+        bites |= rows[i].paid != rows[j].paid;
+      }
+    }
+  }
+  EXPECT_TRUE(bites) << "no two totals here differ below the cent";
+}
+
 TEST(PlanAnswersTest, GoalPledgeFinishesAndOneCentLessDoesNot) {
   PayoffRun run;
   for (const PlanCase& c : kPlans) {
@@ -287,6 +309,20 @@ TEST(PlanAnswersTest, PayoffRowsAgreeWithASecondSimulation) {
       }
     }
   }
+}
+
+// 999 months of minimum payments is a number in payoff as in compare; 1000 is undetermined.
+TEST_F(CommandTest, PayoffShowsExactly999MinimumOnlyMonths) {
+  WritePlan("at.tql", TqlPlanOf({{"A", 0, 14985, 15}}, 1000));
+  WritePlan("past.tql", TqlPlanOf({{"A", 0, 15000, 15}}, 1000));
+  const std::vector<std::string> at = Run({"payoff", "--csv", "at.tql"}).OutLines();
+  const std::vector<std::string> past = Run({"payoff", "--csv", "past.tql"}).OutLines();
+  ASSERT_EQ(at.size(), 2u);
+  ASSERT_EQ(past.size(), 2u);
+  EXPECT_EQ(at[1].substr(at[1].rfind(',')), ",999\r");
+  EXPECT_EQ(past[1].substr(past[1].rfind(',')), ",\r");
+  const std::vector<std::string> table = Run({"payoff", "at.tql"}).OutLines();
+  EXPECT_EQ(table.back().substr(table.back().size() - 4), " 999") << table.back();
 }
 
 TEST_F(CommandTest, GoalAndPayoffAsTextAndCsv) {

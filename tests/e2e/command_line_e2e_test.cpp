@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "support/own_device.h"
+
 namespace {
 
 constexpr int kDeadlineMs = 10000;
@@ -30,8 +32,9 @@ struct Finished {
   std::string err;
 };
 
-// Where standard output goes: a pipe, a terminal, a device that refuses every write, a pipe
-// whose reader has already gone, or the file "out" in the directory.
+// Where standard output goes: a pipe, a terminal, the device "full" in the directory (made by
+// the test, see own_device.h), a pipe whose reader has already gone, or the file "out" in the
+// directory.
 enum class Output { kPipe, kTerminal, kFullDevice, kGoneReader, kFile };
 
 // Runs the planner in `directory` with the arguments, extra environment settings and a file
@@ -47,7 +50,7 @@ Finished RunPlanner(const std::string& directory, const std::vector<std::string>
     return {};
   }
   int elsewhere = -1;  // standard output when it is not the pipe read here
-  if (output == Output::kFullDevice) elsewhere = ::open("/dev/full", O_WRONLY);
+  if (output == Output::kFullDevice) elsewhere = ::open((directory + "/full").c_str(), O_WRONLY);
   if (output == Output::kFile) {
     elsewhere = ::open((directory + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   }
@@ -222,6 +225,7 @@ TEST_F(CommandLineE2eTest, TheChartIsInColourOnlyOnATerminalWithoutNoColor) {
 }
 
 TEST_F(CommandLineE2eTest, OutputThatCannotBeWrittenFailsTheCommand) {
+  if (!MakeOwnDevice(directory_ + "/full", OwnDevice::kFull)) GTEST_SKIP() << kNoOwnDevice;
   const Finished run = Run({"report", "all", "VISA.TQL"}, Output::kFullDevice);
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "thornquillet: standard output could not be written\n");

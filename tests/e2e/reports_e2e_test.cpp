@@ -5,6 +5,8 @@
 // meanwhile, Esc or SIGTERM end it before it has the job.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -90,23 +92,28 @@ class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTer
     ASSERT_NO_FATAL_FAILURE(QuitWithoutSaving());
     EXPECT_EQ(terminal.WaitForExit(), 0);
   }
-  // A spooler that reads the job only once the file "go" exists, and notes its process id.
+  // A spooler that reads the job only once the file "go" exists, and notes its process id. The
+  // reading is done by a second process of its group that ignores SIGTERM ("survivor.pid"), as
+  // a command may leave one behind when its shell ends.
   void UseSpoolerWaitingForGo() {
     ::setenv("THORNQUILLET_PRINTER",
-             "|echo $$ > spooler.pid; while [ ! -e go ]; do sleep 0.02; done; cat > job.prn", 1);
+             "|echo $$ > spooler.pid; sh -c 'trap \"\" TERM; echo $$ > survivor.pid; "
+             "while [ ! -e go ]; do sleep 0.02; done; cat > job.prn'",
+             1);
   }
-  pid_t SpoolerPid() {
-    const auto written = [] {
+  pid_t PidIn(const char* file) {
+    const auto written = [file] {
       std::error_code missing;
-      return std::filesystem::file_size("spooler.pid", missing) > 0 && !missing;
+      return std::filesystem::file_size(file, missing) > 0 && !missing;
     };
     if (!terminal.WaitUntil(written)) {
       return -1;
     }
     long pid = -1;
-    std::ifstream("spooler.pid") >> pid;
+    std::ifstream(file) >> pid;
     return static_cast<pid_t>(pid);
   }
+  pid_t SpoolerPid() { return PidIn("spooler.pid") > 0 ? PidIn("survivor.pid") : -1; }
   bool SendingBoxShown() { return WaitFor(12, 7, "Sending Priority Report to the printer"); }
   // Alt-P on the priority report with the spooler waiting; its process id, or -1.
   pid_t StartPrintingToWaitingSpooler() {
@@ -118,6 +125,7 @@ class ReportsEndToEndTest : private InTemporaryDirectory, public e2e::PlannerTer
     return SendingBoxShown() ? SpoolerPid() : -1;
   }
   // Lets the spooler go on, as it would once the printer is free: ended, it prints nothing.
+  // `spooler` is the process that would read the job.
   bool SpoolerEndedWithoutTheJob(pid_t spooler) {
     std::ofstream("go");
     long long cpu = 0;
@@ -367,6 +375,31 @@ TEST_F(ReportsEndToEndTest, EscEndsTheSpoolerBeforeItHasTheJob) {
   terminal.Send(xterm::kEsc);
   ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
   EXPECT_TRUE(SpoolerEndedWithoutTheJob(spooler));
+  ASSERT_NO_FATAL_FAILURE(LeaveResultsAndQuit());
+}
+
+// Esc during a job that is stuck (a spooler that never reads) is answered as fast as at any
+// screen: a key ends the printer's wait as soon as it arrives, and Esc is answered within a
+// tenth of a second. The median of five tries counts, so one slow moment of a busy machine does
+// not fail it; the figures are printed.
+TEST_F(ReportsEndToEndTest, EscDuringAStuckJobIsAnsweredAtOnce) {
+  ::setenv("THORNQUILLET_PRINTER", "|exec sleep 1000", 1);
+  ASSERT_NO_FATAL_FAILURE(TypeWorkedExampleAndOpenResults());
+  std::vector<double> delays_ms;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    ASSERT_NO_FATAL_FAILURE(OpenPriorityReport());
+    terminal.Send(xterm::kAltP);
+    ASSERT_TRUE(SendingBoxShown()) << terminal.Dump();
+    const auto sent = std::chrono::steady_clock::now();
+    terminal.Send(xterm::kEsc);
+    ASSERT_TRUE(ResultsKeyHintShown()) << terminal.Dump();
+    delays_ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+  }
+  std::sort(delays_ms.begin(), delays_ms.end());
+  std::printf("measure: Esc during a stuck print job answered in %.0f ms (median of 5; %.0f to %.0f)\n",
+              delays_ms[2], delays_ms.front(), delays_ms.back());
+  EXPECT_LT(delays_ms[2], 100.0);
   ASSERT_NO_FATAL_FAILURE(LeaveResultsAndQuit());
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -57,13 +60,35 @@ TEST(PdfPages, EachPrintedPageIsALandscapeSheetOfTheChosenPaperWithItsLines) {
       EXPECT_EQ(ComparableLines(pdf.PageLines(page)),
                 ComparableLines(Utf8Lines(pages[static_cast<std::size_t>(page - 1)])))
           << "page " << page;
-      // Column 1's "[" and column 132's "]" inside the half-inch margins.
+      // Column 1's "[" and column 132's "]" inside the half-inch margins, and as far from the
+      // left edge as from the right: the 132 columns are centred.
+      double leftmost = test.width, rightmost = 0;
       for (const pdf_reader::WordBox& word : pdf.Words(page)) {
         EXPECT_GE(word.left, paper::kMarginPoints) << word.text;
         EXPECT_LE(word.right, test.width - paper::kMarginPoints) << word.text;
         EXPECT_GE(word.top, paper::kMarginPoints - 1) << word.text;
+        leftmost = std::min(leftmost, word.left);
+        rightmost = std::max(rightmost, word.right);
       }
+      EXPECT_NEAR(leftmost, test.width - rightmost, 2.0) << "page " << page;
     }
+  }
+}
+
+// A print job (the ".pdf" printer destination) is drawn on the locale's paper.
+TEST(PdfPages, APrintJobIsDrawnOnTheLocalesPaper) {
+  const char* before = std::getenv("LC_ALL");
+  const std::string kept = before != nullptr ? before : "";
+  for (const auto& [locale, width] : {std::pair<const char*, double>{"en_US.UTF-8", 792},
+                                      std::pair<const char*, double>{"de_DE.UTF-8", 841.89}}) {
+    ::setenv("LC_ALL", locale, 1);
+    const ReadPdf pdf(paper::PdfOfPrintJob("a line\r\n\f"));
+    EXPECT_NEAR(pdf.PageSize().first, width, 0.01) << locale;
+  }
+  if (before != nullptr) {
+    ::setenv("LC_ALL", kept.c_str(), 1);
+  } else {
+    ::unsetenv("LC_ALL");
   }
 }
 
@@ -87,6 +112,15 @@ TEST(PdfPages, EveryCodePageCharacterReadsBackAsItself) {
   }
   const ReadPdf pdf(paper::PdfOfPrinterStream(PrinterStream({lines}), PaperSize::kLetter));
   EXPECT_EQ(ComparableLines(pdf.PageLines(1)), Utf8Lines(lines));
+}
+
+// A page that fills its sheet exactly takes that one sheet, the next page starts the next.
+TEST(PdfPages, APageThatFillsItsSheetExactlyTakesOneSheet) {
+  const int lines_per_sheet = paper::LinesPerSheet(PaperSize::kA4);
+  const std::vector<std::string> full_page(static_cast<std::size_t>(lines_per_sheet), "line");
+  const ReadPdf pdf(paper::PdfOfPrinterStream(PrinterStream({full_page, {"next"}}), PaperSize::kA4));
+  ASSERT_EQ(pdf.Pages(), 2);
+  EXPECT_EQ(ComparableLines(pdf.PageLines(2)), std::vector<std::string>{"next"});
 }
 
 TEST(PdfPages, APageLongerThanTheSheetRunsOnToTheNext) {

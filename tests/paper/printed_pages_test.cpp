@@ -78,6 +78,13 @@ TEST(PrintedPages, EscapeSequencesPrintNothingParametersIncluded) {
   }
 }
 
+// Where a command ends when its parameters are control bytes that print nothing either way:
+// page length in inches (ESC C NUL n) is four bytes, in lines (ESC C n) three.
+TEST(PrintedPages, PageLengthCommandsAreReadWithTheirParameters) {
+  EXPECT_EQ(paper::EscapeSequenceLength(std::string("\x1B" "C\x00\x0B" "ab", 6), 0), 4u);
+  EXPECT_EQ(paper::EscapeSequenceLength("\x1B" "CBab", 0), 3u);
+}
+
 TEST(PrintedPages, ACommandCutShortByTheEndOfTheStreamTakesTheRest) {
   for (const std::string stream : {"\x1B", "\x1BK\x09", "\x1B" "D\x08"}) {
     EXPECT_EQ(paper::EscapeSequenceLength(stream, 0), stream.size()) << stream.size();

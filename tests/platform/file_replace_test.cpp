@@ -6,9 +6,10 @@
 // folder afterwards with what the case expects: no temporary file may be left, and nothing the
 // writer does not own may change.
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +29,9 @@
 #include "files/plan_record.h"
 #include "files/temp_directory.h"
 #include "platform/file_problem.h"
+#include "platform/file_replace.h"
 #include "support/headless_test.h"
+#include "support/own_device.h"
 #include "tools/printer_config/printer_config.h"
 
 namespace {
@@ -142,6 +145,14 @@ void WriteOld(const std::string& name, unsigned mode) {
 
 int open_descriptor = -1;  // held open by a case, closed before the next
 
+// "T" -> "L2" -> ... -> "L<links>" -> `end`: a chain of that many links.
+void MakeChain(int links, const std::string& end) {
+  for (int link = 1; link <= links; ++link) {
+    const std::string name = link == 1 ? "T" : "L" + std::to_string(link);
+    fs::create_symlink(link == links ? end : "L" + std::to_string(link + 1), name);
+  }
+}
+
 // What the target name is before the writer runs.
 struct TargetKind {
   const char* name;
@@ -178,9 +189,20 @@ const TargetKind kOrdinaryKinds[] = {
        fs::create_symlink("PIPE", "T");
      },
      "T", {}, platform::kIoNotRegularFile},
-    {"link to a device", [] { fs::create_symlink("/dev/full", "T"); }, "T", {},
-     platform::kIoNotRegularFile},
     {"directory", [] { fs::create_directory("T"); }, "T", {}, platform::kIoIsDirectory},
+    // The system follows 40 links and no more.
+    {"chain of 40 links",
+     [] {
+       WriteOld("REAL", 0600);
+       MakeChain(40, "REAL");
+     },
+     "T", {"REAL"}, platform::kIoOk},
+    {"chain of 41 links",
+     [] {
+       WriteOld("REAL", 0600);
+       MakeChain(41, "REAL");
+     },
+     "T", {}, platform::kIoLinkLoop},
     {"loop of links",
      [] {
        fs::create_symlink("U", "T");
@@ -196,6 +218,13 @@ const TargetKind kOrdinaryKinds[] = {
        fs::create_symlink("/dev/fd/" + std::to_string(open_descriptor), "T");
      },
      "T", {}, platform::kIoNotRegularFile},
+    // Standard output redirected into the file, under its own name: told by what the file is.
+    {"a file this program has open",
+     [] {
+       WriteOld("T", 0600);
+       open_descriptor = ::open("T", O_RDONLY | O_CLOEXEC);
+     },
+     "T", {}, platform::kIoNotRegularFile},
     {"hard link",
      [] {
        WriteOld("T", 0600);
@@ -204,10 +233,16 @@ const TargetKind kOrdinaryKinds[] = {
      "T", {"T", "T2"}, platform::kIoOk},
 };
 
-// A copy of /dev/full made by mknod: only a privileged user can make one.
+// Devices of the test's own (see own_device.h), never the system's.
 const TargetKind kDeviceNodeKinds[] = {
-    {"device node", [] { ::mknod("T", S_IFCHR | 0666, ::makedev(1, 7)); }, "T", {},
+    {"device node", [] { MakeOwnDevice("T", OwnDevice::kFull); }, "T", {},
      platform::kIoNotRegularFile},
+    {"link to a device",
+     [] {
+       MakeOwnDevice("FULL", OwnDevice::kFull);
+       fs::create_symlink("FULL", "T");
+     },
+     "T", {}, platform::kIoNotRegularFile},
 };
 
 enum class Fault { kNone, kFullDisk, kFileSizeLimit, kKillBeforeRename, kSecondWriter };
@@ -344,7 +379,7 @@ TEST_F(FileReplaceTest, EveryTargetKindAgainstEveryFaultThroughEveryWriter) {
 }
 
 TEST_F(FileReplaceTest, ADeviceNodeInPlaceOfTheFileIsLeftAlone) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only a privileged user can make a device node";
+  if (!MakeOwnDevice("probe", OwnDevice::kNull)) GTEST_SKIP() << kNoOwnDevice;
   RunTable(kDeviceNodeKinds, std::size(kDeviceNodeKinds));
 }
 
@@ -408,6 +443,112 @@ TEST_F(FileReplaceTest, WhileItIsWrittenTheContentIsPrivateAndBesideTheTarget) {
   ASSERT_EQ(added.size(), 1u);
   EXPECT_EQ(added[0].rfind("sub/.REAL.", 0), 0u) << added[0];
   EXPECT_EQ(Snapshot().at("sub/REAL").mode, 0644u) << "the old file's bits once it is whole";
+}
+
+}  // namespace
+
+namespace {
+
+std::string Letters(char letter, std::size_t count) { return std::string(count, letter); }
+
+// Runs `write` in `count` processes that start together; true when every one of them ended by
+// itself.
+bool InProcessesAtOnce(int count, const std::function<void(int process)>& write) {
+  int start[2];
+  if (::pipe(start) != 0) return false;
+  std::vector<pid_t> children;
+  for (int process = 0; process < count; ++process) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char go = 0;
+      [[maybe_unused]] const ssize_t n = ::read(start[0], &go, 1);  // all begin together
+      write(process);
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  bool all_ended = true;
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    all_ended &= WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  return all_ended;
+}
+
+// Writers of a file with two names rewrite it in place, one at a time: never does one picture
+// end in the tail of a longer one.
+TEST_F(FileReplaceTest, ConcurrentRewritesOfAFileWithTwoNamesNeverMix) {
+  constexpr int kRounds = 40, kWriters = 4;
+  WriteOld("T", 0600);
+  fs::create_hard_link("T", "T2");
+  for (int round = 0; round < kRounds; ++round) {
+    ASSERT_TRUE(InProcessesAtOnce(kWriters, [](int writer) {
+      // Longer content for every writer, so that a shorter one written over a longer one shows.
+      platform::ReplaceFile("T", Letters(static_cast<char>('a' + writer), 20000 * (writer + 1)));
+    }));
+    const std::string content = TemporaryDirectory::ReadText("T");
+    ASSERT_FALSE(content.empty());
+    const int writer = content[0] - 'a';
+    ASSERT_EQ(content, Letters(content[0], 20000 * (writer + 1))) << "round " << round;
+    ASSERT_EQ(TemporaryDirectory::ReadText("T2"), content);
+  }
+  EXPECT_EQ(TemporaryDirectory::Names(), (std::vector<std::string>{"T", "T2"}));
+}
+
+// The target's folder is given to another folder (a link to it) and back while the writes go
+// on: whatever each write does, it leaves no temporary file in either.
+TEST_F(FileReplaceTest, AFolderSwappedDuringWritesKeepsNoTemporaryFile) {
+  constexpr int kWrites = 300;
+  fs::create_directory("folder");
+  fs::create_directory("elsewhere");
+  fs::create_symlink("elsewhere", "swap");
+  const pid_t swapper = ::fork();
+  if (swapper == 0) {
+    for (;;) ::renameat2(AT_FDCWD, "folder", AT_FDCWD, "swap", RENAME_EXCHANGE);
+  }
+  for (int write = 0; write < kWrites; ++write) {
+    platform::ReplaceFile("folder/T", Letters('x', 100));
+  }
+  ::kill(swapper, SIGKILL);
+  ::waitpid(swapper, nullptr, 0);
+  int temporary_files = 0;
+  for (const auto& item : fs::recursive_directory_iterator(".")) {
+    temporary_files += item.path().filename().string().rfind(".T.", 0) == 0;
+  }
+  EXPECT_EQ(temporary_files, 0);
+}
+
+// A second process file system, mounted elsewhere, names the open descriptors too: the guard
+// goes by what the target is, not by where it is mounted. Only a privileged user can mount one,
+// in a mount namespace of a process of its own.
+TEST_F(FileReplaceTest, AnOpenDescriptorNamedThroughAnotherProcessFileSystemIsRefused) {
+  WriteOld("OPEN", 0600);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    fs::create_directory("proc2");
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("proc", "proc2", "proc", 0, nullptr) != 0) {
+      ::_exit(77);
+    }
+    const int open_file = ::open("OPEN", O_RDONLY | O_CLOEXEC);
+    fs::create_symlink("proc2/self/fd/" + std::to_string(open_file), "T");
+    const platform::FileReplaceResult result = platform::ReplaceFile("T", "new\n");
+    const bool refused = !result.Replaced() && result.io_result == platform::kIoNotRegularFile;
+    const bool untouched = TemporaryDirectory::ReadText("OPEN") == kOldContent;
+    ::umount("proc2");
+    ::_exit(refused && untouched ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "mounting a file system takes a privileged user";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the file behind the descriptor was replaced";
+  EXPECT_EQ(TemporaryDirectory::ReadText("OPEN"), kOldContent);
 }
 
 }  // namespace

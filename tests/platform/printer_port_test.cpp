@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,12 +17,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "files/temp_directory.h"
 #include "platform/platform.h"
+#include "platform/process_group.h"
+#include "support/own_device.h"
 #include "support/watchdog.h"
 
 namespace {
@@ -96,20 +100,22 @@ TEST(PrinterPortFile, AMissingDeviceFailsAndIsNeverCreated) {
   std::filesystem::remove(device, ignored);  // should it have been made after all
 }
 
-TEST(PrinterPortFile, NoRoomIsAPrinterOutOfPaperOrAFullDisk) {
+// A device that refuses every byte for lack of space is a printer out of paper, under any name;
+// a file that cannot grow is a full disk (see ARetriedLineFollowsTheLastWholeLine). The device
+// is the test's own, never the system's /dev/full.
+TEST(PrinterPortFile, ADeviceWithoutRoomIsAPrinterOutOfPaper) {
   TemporaryDirectory directory;
-  // /dev/full refuses every byte for lack of space; under another name it stands for a file on a
-  // full disk.
-  std::filesystem::create_symlink("/dev/full", "full.prn");
-  const struct {
-    const char* setting;
-    int result;
-  } cases[] = {{"/dev/full", platform::kIoPrinterOutOfPaper}, {"full.prn", platform::kIoDiskFull}};
-  for (const auto& c : cases) {
-    PrinterPort port(c.setting);
-    EXPECT_EQ(WriteText(port, kJob), c.result) << c.setting;
-    EXPECT_EQ(port.EndJob(), c.result) << c.setting;
+  if (!MakeOwnDevice("full", OwnDevice::kFull)) GTEST_SKIP() << kNoOwnDevice;
+  std::filesystem::create_symlink("full", "printer.prn");
+  for (const char* setting : {"full", "printer.prn"}) {
+    PrinterPort port(setting);
+    EXPECT_EQ(WriteText(port, kJob), platform::kIoPrinterOutOfPaper) << setting;
+    EXPECT_EQ(port.Failure(), "the printer is out of paper") << setting;
+    EXPECT_EQ(port.EndJob(), platform::kIoPrinterOutOfPaper) << setting;
   }
+  struct stat info {};
+  ASSERT_EQ(::lstat("full", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 struct SpoolerCase {
@@ -236,7 +242,44 @@ pid_t SpoolerPid(const std::string& file) {
   return static_cast<pid_t>(std::stol(TemporaryDirectory::ReadText(file)));
 }
 
-bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+// Gone, or a zombie: a process that ended but whose new parent (init, which may take its time)
+// has not yet reaped it can do nothing any more.
+bool ProcessGone(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t name_end = line.rfind(')');
+  return name_end != std::string::npos && name_end + 2 < line.size() &&
+         (line[name_end + 2] == 'Z' || line[name_end + 2] == 'X');
+}
+
+// Waits, without a fixed sleep, until the process is gone; the watchdog ends a test whose
+// process never goes.
+void AwaitGone(pid_t pid) {
+  while (!ProcessGone(pid)) ::poll(nullptr, 0, 5);
+}
+
+// The patience of one wait, on a clock of the test's own: progress starts the limit again, and
+// the user is heard at once, not only once the limit is over.
+TEST(PrinterPatience, ProgressStartsTheLimitAgainAndTheUserIsHeardAtOnce) {
+  long long now = 0;
+  bool go_on = true;
+  const std::function<bool()> watch = [&] { return go_on; };
+  platform::PrinterPatience patience([&] { return now; }, watch, 1000);
+  now = 900;
+  EXPECT_EQ(patience.Verdict(), platform::kIoOk);
+  patience.Progress();
+  now = 1800;
+  EXPECT_EQ(patience.Verdict(), platform::kIoOk) << "the progress at 900 counts";
+  EXPECT_EQ(patience.SliceMs(), 100);
+  now = 1900;
+  EXPECT_EQ(patience.SliceMs(), 0);
+  EXPECT_EQ(patience.Verdict(), platform::kIoPrinterNotReady);
+  now = 0;
+  go_on = false;
+  const platform::PrinterPatience stopped([&] { return now; }, watch, 1000);
+  EXPECT_EQ(stopped.Verdict(), platform::kIoPrinterStopped);
+}
 
 // More than any pipe holds, so that a destination that does not read stops the writes.
 const std::vector<uint8_t> kLongJob(4 << 20, 'x');
@@ -284,6 +327,37 @@ TEST(PrinterPortDeadline, TheWatchStopsAWaitingWriteOrJobEnd) {
   port.CancelJob();
   EXPECT_TRUE(ProcessGone(pid));
   EXPECT_FALSE(std::filesystem::exists("job.prn"));
+}
+
+// A write that fails at the deadline after the spooler took part of it is repeated with the
+// same bytes; only what the spooler has not taken goes out again.
+TEST(PrinterPortDeadline, ARepeatedWriteSendsOnlyWhatTheSpoolerHasNotTaken) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("gate", 0600), 0);
+  const int gate = ::open("gate", O_RDWR);
+  PrinterPort port("|read -r line < gate; cat > job.prn", kShortDeadlines);
+  std::string job(256 * 1024, ' ');
+  for (std::size_t i = 0; i < job.size(); ++i) job[i] = static_cast<char>('a' + i % 26);
+  EXPECT_EQ(WriteText(port, job), platform::kIoPrinterNotReady) << "the pipe took a part";
+  ASSERT_EQ(::write(gate, "\n", 1), 1);
+  EXPECT_EQ(WriteText(port, job), platform::kIoOk);
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(TemporaryDirectory::ReadText("job.prn"), job);
+  ::close(gate);
+}
+
+// A spooler that reads slowly but steadily makes progress: its job's end is waited for however
+// long the whole takes.
+TEST(PrinterPortDeadline, ASpoolerThatKeepsReadingIsWaitedFor) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  PrinterPort port("|while dd bs=1024 count=1 status=none | grep -q .; do sleep 0.02; done",
+                   platform::PrinterDeadlines{500, 2000});
+  std::string job;
+  while (job.size() < 48 * 1024) job += std::string(99, 'x') + "\n";
+  EXPECT_EQ(WriteText(port, job), platform::kIoOk) << "the pipe holds it all";
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
 }
 
 // A spooler the user stopped waiting for is reaped once it has ended, however many were left
@@ -364,22 +438,159 @@ TEST(PrinterPortCancel, APortThatGoesAwayWhileStoppedEndsItsSpooler) {
 }
 
 // A terminating signal ends an unfinished spooler job the same way; a job whose input has
-// ended is the spooler's to finish.
+// ended is the spooler's to finish, and what it left running is none of the planner's business.
 TEST(PrinterPortCancel, ASignalEndsOnlyAnUnfinishedSpoolerJob) {
   const Watchdog watchdog(kWatchdogSeconds);
   TemporaryDirectory directory;
   PrinterPort port("|cat > /dev/null; echo ended > end-of-input", kShortDeadlines);
   EXPECT_EQ(WriteText(port, kJob), platform::kIoOk);
-  platform::EndUnfinishedSpoolerJob();
+  platform::EndTrackedGroups();
   EXPECT_NE(port.EndJob(), platform::kIoOk);
   EXPECT_EQ(port.Failure(), "the printer command was ended by signal 15");
   EXPECT_FALSE(std::filesystem::exists("end-of-input"));
 
-  PrinterPort finished("|cat > job.prn", kShortDeadlines);
+  ASSERT_EQ(::mkfifo("gate", 0600), 0);
+  const int gate = ::open("gate", O_RDWR);
+  // Its own process ends with the job; a background process of its group lives on.
+  PrinterPort finished("|cat > job.prn; (read -r line < gate; echo done > after) &",
+                       kShortDeadlines);
   EXPECT_EQ(WriteText(finished, kJob), platform::kIoOk);
   EXPECT_EQ(finished.EndJob(), platform::kIoOk);
-  platform::EndUnfinishedSpoolerJob();  // nothing left to end
+  platform::EndTrackedGroups();  // nothing left to end
+  ASSERT_EQ(::write(gate, "\n", 1), 1);
+  while (TemporaryDirectory::ReadText("after") != "done\n") ::poll(nullptr, 0, 5);
   EXPECT_EQ(TemporaryDirectory::ReadText("job.prn"), kJob);
+  ::close(gate);
+}
+
+// Spoolers whose shell dies on SIGTERM but whose group lives on, holding the job's input: a
+// process that ignores SIGTERM, and a child the shell handed its input to before it ended.
+// Each is let go on once the job is given up; it must be gone by then, or it would print the
+// half job it holds.
+const char* const kSurvivingSpoolers[] = {
+    "|echo $$ > pid; sh -c 'trap \"\" TERM; echo $$ > survivor; "
+    "while [ ! -e go ]; do sleep 0.01; done; cat > job.prn'; echo",
+    "|echo $$ > pid; exec 3<&0; sh -c 'echo $$ > survivor; "
+    "while [ ! -e go ]; do sleep 0.01; done; cat > job.prn' <&3 & exit 0",
+};
+
+// Half a job, so that the spooler still waits for more.
+const std::string kHalfJob = "the first of two lines\r\n";
+
+pid_t SurvivorOnceReady() {
+  while (TemporaryDirectory::ReadText("survivor").empty()) ::poll(nullptr, 0, 5);
+  return SpoolerPid("survivor");
+}
+
+void LetGoAndExpectNothingPrinted(pid_t survivor) {
+  std::ofstream("go");
+  AwaitGone(survivor);
+  EXPECT_FALSE(std::filesystem::exists("job.prn"));
+}
+
+TEST(PrinterPortCancel, NoProcessOfTheSpoolersGroupOutlivesACancelledJob) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  for (const char* setting : kSurvivingSpoolers) {
+    SCOPED_TRACE(setting);
+    TemporaryDirectory directory;
+    ASSERT_EQ(::mkfifo("pid", 0600), 0);
+    PrinterPort port(setting, kShortDeadlines);
+    EXPECT_EQ(WriteText(port, kHalfJob), platform::kIoOk);
+    SpoolerPid("pid");
+    const pid_t survivor = SurvivorOnceReady();
+    port.CancelJob();  // what Esc and Abort do
+    EXPECT_TRUE(ProcessGone(survivor)) << "before the job's input is closed";
+    LetGoAndExpectNothingPrinted(survivor);
+  }
+}
+
+// Every process of the group hears SIGTERM first and may end in its own way; the port is
+// ready for the next request, which is one run of the command however many writes it takes.
+TEST(PrinterPortCancel, TheWholeGroupHearsSigtermAndTheNextRequestIsAJobOfItsOwn) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  ASSERT_EQ(::mkfifo("pid", 0600), 0);
+  PrinterPort port(
+      "|echo run >> runs; [ -e pid ] || exec cat >> job.prn; "
+      "sh -c 'trap \"echo heard > noted; exit 1\" TERM; echo $$ > pid; "
+      "while :; do sleep 0.01; done' & wait",
+      kShortDeadlines);
+  EXPECT_EQ(WriteText(port, kHalfJob), platform::kIoOk);
+  SpoolerPid("pid");
+  port.CancelJob();
+  EXPECT_EQ(TemporaryDirectory::ReadText("noted"), "heard\n") << "ended by SIGTERM, not killed";
+  std::filesystem::remove("pid");
+  EXPECT_EQ(WriteText(port, "one "), platform::kIoOk);
+  EXPECT_EQ(WriteText(port, "request"), platform::kIoOk);
+  EXPECT_EQ(port.EndJob(), platform::kIoOk);
+  EXPECT_EQ(TemporaryDirectory::ReadText("job.prn"), "one request");
+  EXPECT_EQ(TemporaryDirectory::ReadText("runs"), "run\nrun\n");
+}
+
+// The planner's handlers of terminating signals end the groups before the planner ends, and
+// with it the job's input.
+TEST(PrinterPortCancel, NoProcessOfTheSpoolersGroupOutlivesAPlannerEndedBySignal) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  for (const char* setting : kSurvivingSpoolers) {
+    SCOPED_TRACE(setting);
+    TemporaryDirectory directory;
+    ASSERT_EQ(::mkfifo("pid", 0600), 0);
+    const pid_t planner = ::fork();
+    if (planner == 0) {
+      PrinterPort port(setting, kShortDeadlines);
+      WriteText(port, kHalfJob);
+      SpoolerPid("pid");
+      SurvivorOnceReady();
+      platform::EndTrackedGroups();  // as the signal handler does
+      ::_exit(0);                    // and the end of the planner closes the input
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(planner, &status, 0), planner);
+    LetGoAndExpectNothingPrinted(SpoolerPid("survivor"));
+  }
+}
+
+// A spooler that has the whole job but is not waited for (Esc in its last seconds) gets the
+// rest of its deadline, is ended once that is over, and at the latest when the port goes, or
+// when the planner ends on a signal.
+TEST(PrinterPortCancel, ASpoolerLeftToFinishIsEndedWhenItsTimeIsUpOrThePlannerEnds) {
+  const Watchdog watchdog(kWatchdogSeconds);
+  TemporaryDirectory directory;
+  bool waiting = true;
+  const auto hung_spooler = [&](PrinterPort& port) {
+    waiting = true;
+    EXPECT_EQ(WriteText(port, kJob), platform::kIoOk);
+    const pid_t pid = SpoolerPid("pid");  // it has read the whole job
+    waiting = false;                      // Esc while it finishes
+    EXPECT_EQ(port.EndJob(), platform::kIoPrinterStopped);
+    return pid;
+  };
+  ASSERT_EQ(::mkfifo("pid", 0600), 0);
+  const std::string hung = "|head -c " + std::to_string(kJob.size()) +
+                           " > /dev/null; echo $$ > pid; exec sleep 30";
+  const char* const kHung = hung.c_str();
+  {
+    PrinterPort port(kHung, platform::PrinterDeadlines{300, 500}, [&] { return waiting; });
+    const pid_t spooler = hung_spooler(port);
+    EXPECT_GE(port.MsUntilOverdue(), 0);
+    port.EndOverdueSpoolers();
+    EXPECT_FALSE(ProcessGone(spooler)) << "its time is not up yet";
+    while (!ProcessGone(spooler)) {
+      ::poll(nullptr, 0, port.MsUntilOverdue());
+      port.EndOverdueSpoolers();
+    }
+    EXPECT_EQ(port.MsUntilOverdue(), -1);
+  }
+  pid_t spooler = -1;
+  {
+    PrinterPort port(kHung, kShortDeadlines, [&] { return waiting; });
+    spooler = hung_spooler(port);
+  }
+  EXPECT_TRUE(ProcessGone(spooler)) << "once the port has gone";
+  PrinterPort port(kHung, kShortDeadlines, [&] { return waiting; });
+  spooler = hung_spooler(port);
+  platform::EndTrackedGroups();
+  EXPECT_TRUE(ProcessGone(spooler)) << "once the planner ends on a signal";
 }
 
 // Why a spooler failed: the first line of its complaints, else how it ended; one that keeps
@@ -400,6 +611,9 @@ TEST(PrinterPortReason, AFailedSpoolerSaysWhy) {
        platform::kIoDeviceWriteFault, "lp: \x82tat ? ?[1m"},
       {"|cat > /dev/null; exit 3", platform::kIoDeviceWriteFault,
        "the printer command ended with exit status 3"},
+      // A blank line is no complaint: the first words are.
+      {"|cat > /dev/null; printf '\\r\\n\\nlp: out of paper\\n' >&2; exit 1",
+       platform::kIoDeviceWriteFault, "lp: out of paper"},
       {"|true", platform::kIoDeviceWriteFault, "the printer command did not read the whole job"},
       {"|cat > /dev/null; echo $$ > pid; exec sleep 30", platform::kIoPrinterNotReady,
        "the printer command did not finish within 2 seconds"},

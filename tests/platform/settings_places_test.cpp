@@ -16,6 +16,7 @@ TEST(LocalePaper, TheLocalesTerritoryChoosesLetterOrA4) {
   const std::pair<const char*, PaperSize> cases[] = {
       {"en_US.UTF-8", PaperSize::kLetter}, {"fr_CA.UTF-8", PaperSize::kLetter},
       {"es_MX", PaperSize::kLetter},       {"en_PH.utf8@euro", PaperSize::kLetter},
+      {"en_US@euro", PaperSize::kLetter},  // a modifier without a code set
       {"en_GB.UTF-8", PaperSize::kA4},     {"de_DE@euro", PaperSize::kA4},
       {"en_AU.UTF-8", PaperSize::kA4},     {"C.UTF-8", PaperSize::kA4},
       {"POSIX", PaperSize::kA4},           {"", PaperSize::kA4},

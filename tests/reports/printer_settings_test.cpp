@@ -180,7 +180,7 @@ TEST_F(PrinterStartup, TheFileInEffectIsTheCurrentFoldersThenTheUsersThenTheSyst
   for (const Case& test : cases) {
     TemporaryDirectory directory;
     const std::string root = std::filesystem::current_path().string();
-    const platform::ConfigFolders folders{root + "/user/thornquillet", root + "/etc/thornquillet"};
+    const platform::ConfigFolders folders{root + "/user/thornquillet", root + "/etc/thornquillet", root};
     const std::string paths[] = {"", "QUILLET.CFG", folders.user + "/QUILLET.CFG",
                                  folders.system + "/QUILLET.CFG"};
     std::filesystem::create_directories(folders.user);

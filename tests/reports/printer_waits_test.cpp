@@ -51,6 +51,14 @@ const Destination kDestinations[] = {
        m.FailPrinterAfter(500, platform::kIoDiskFull, "printed.prn: No space left on device");
      },
      0, "Cannot print: printed.prn: No space left on device"},
+    // The reason stays whole; the name gives way from its left.
+    {"file in a folder with a long name",
+     [](PrinterMachine& m) {
+       m.FailPrinterAfter(0, platform::kIoPathNotFound,
+                          "/home/someone/printing/a_rather_long_folder_name_for_the_printer/"
+                          "printed.prn: No such file or directory");
+     },
+     0, "Cannot print: ...ame_for_the_printer/printed.prn: No such file or directory"},
 };
 
 class PrinterWaitsKeys : public report_test::ReportTest {

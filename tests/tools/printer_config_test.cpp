@@ -3,8 +3,12 @@
 #include "tools/printer_config/printer_config.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -25,10 +29,11 @@ struct Outcome {
   std::string out, errors;
 };
 
-// The user's and the system's folders inside the test's own directory.
+// The user's and the system's folders inside the test's own directory, "home" standing for
+// the home folder.
 platform::ConfigFolders TestFolders() {
   const std::string root = std::filesystem::current_path().string();
-  return {root + "/home/.config/thornquillet", root + "/etc/thornquillet"};
+  return {root + "/home/.config/thornquillet", root + "/etc/thornquillet", root + "/home"};
 }
 
 // The command's file calls go to the installed machine, as the program's do.
@@ -100,6 +105,7 @@ TEST_F(PrinterConfigCommand, ShowsTheBuiltInSettingsWithoutAFile) {
 
 TEST_F(PrinterConfigCommand, ShowSaysWhichFileIsInEffectAndWriteUserMakesTheUsersFile) {
   TemporaryDirectory directory;
+  std::filesystem::create_directory("home");
   const platform::ConfigFolders folders = TestFolders();
   const std::string user_file = folders.user + "/QUILLET.CFG";
   const Outcome written = Command({"write", "--name", "Office laser", "--setup", "", "--user"});
@@ -128,7 +134,7 @@ TEST_F(PrinterConfigCommand, ShowSaysWhichFileIsInEffectAndWriteUserMakesTheUser
 TEST_F(PrinterConfigCommand, ShowShowsTheFoldersWithoutTheirControlCharacters) {
   TemporaryDirectory directory;
   std::ostringstream out, errors;
-  EXPECT_EQ(RunPrinterConfig({"show"}, out, errors, {"/home/\x1b[2J", "/etc/thornquillet"}), 0);
+  EXPECT_EQ(RunPrinterConfig({"show"}, out, errors, {"/home/\x1b[2J", "/etc/thornquillet", "/home"}), 0);
   EXPECT_EQ(out.str().rfind("no QUILLET.CFG in the current directory, /home/\\x1b[2J or "
                             "/etc/thornquillet; ",
                             0),
@@ -139,20 +145,46 @@ TEST_F(PrinterConfigCommand, ShowShowsTheFoldersWithoutTheirControlCharacters) {
 TEST_F(PrinterConfigCommand, WriteUserWithoutAHomeIsRefused) {
   TemporaryDirectory directory;
   std::ostringstream out, errors;
-  EXPECT_EQ(RunPrinterConfig({"write", "--user"}, out, errors, {"", "/etc/thornquillet"}), 1);
+  EXPECT_EQ(RunPrinterConfig({"write", "--user"}, out, errors, {"", "/etc/thornquillet", ""}), 1);
   EXPECT_EQ(errors.str(), "thornquillet-printer-config: --user: neither XDG_CONFIG_HOME nor HOME says where "
                           "the user's settings are\n");
   EXPECT_TRUE(TemporaryDirectory::Names().empty());
 }
 
+// The home folder is never made (HOME=/nonexistent, as for system accounts); a file where a
+// folder should be (XDG_CONFIG_HOME naming a file) is not a directory.
 TEST_F(PrinterConfigCommand, AUsersFolderThatCannotBeMadeIsReported) {
   TemporaryDirectory directory;
-  TemporaryDirectory::WriteBytes("home", {'x'});  // a file where the folders should go
-  const Outcome run = Command({"write", "--user", "--name", "Laser"});
+  const std::string root = std::filesystem::current_path().string();
+  const Outcome homeless = Command({"write", "--user", "--name", "Laser"});
+  EXPECT_EQ(homeless.exit_code, 1);
+  EXPECT_EQ(homeless.errors, "thornquillet-printer-config: " + root + "/home: no such directory\n");
+  EXPECT_TRUE(TemporaryDirectory::Names().empty());
+
+  TemporaryDirectory::WriteBytes("config", {'x'});
+  std::ostringstream out, errors;
+  EXPECT_EQ(RunPrinterConfig({"write", "--user"}, out, errors,
+                             {root + "/config/thornquillet", "/etc/thornquillet", root}),
+            1);
+  EXPECT_EQ(errors.str(),
+            "thornquillet-printer-config: " + root +
+                "/config/thornquillet/QUILLET.CFG: not a directory\n");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(TemporaryDirectory::Names(), std::vector<std::string>{"config"});
+}
+
+// Anything but a file is refused alike, a socket too, which cannot even be opened.
+TEST_F(PrinterConfigCommand, ASocketInPlaceOfTheFileIsNotARegularFile) {
+  TemporaryDirectory directory;
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "printer.sock");
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const Outcome run = Command({"write", "--name", "Laser", "printer.sock"});
+  ::close(listening);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.errors.rfind("thornquillet-printer-config: " + TestFolders().user + "/QUILLET.CFG", 0), 0u)
-      << run.errors;
-  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.errors, "thornquillet-printer-config: printer.sock is not a regular file\n");
 }
 
 TEST_F(PrinterConfigCommand, WriteKeepsWhatItsOptionsLeaveOutAndShowsTheResult) {
@@ -281,7 +313,7 @@ TEST(PrinterConfigProgram, WritesAFileThePlannerReads) {
   TemporaryDirectory directory;
   const std::string command = std::string("'") + PRINTER_CONFIG_PATH +
                               "' write --short-name LQ --name 'Letter Quality' --setup '\\x1bx1' "
-                              "--reset '' > /dev/null";
+                              "--reset '' > shown";
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   platform::HeadlessBackend machine;

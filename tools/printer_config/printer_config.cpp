@@ -197,8 +197,16 @@ int Write(const std::vector<std::string>& arguments, const platform::ConfigFolde
   for (const auto& [field, given] : changes) {
     if (!SetField(*field, given, record, errors)) return 1;
   }
-  // The user's folder is made on first use, as XDG settings folders are.
-  if (for_user) platform::MakeSettingsFolder(folders.user);
+  // The user's folder is made on first use, as XDG settings folders are, but never a home.
+  if (const int made = for_user ? platform::MakeUserSettingsFolder(folders) : platform::kIoOk;
+      made != platform::kIoOk) {
+    errors << kProgramName << platform::FileProblemText(made == platform::kIoNotDirectory
+                                                            ? folders.user
+                                                            : folders.user_base,
+                                                        made)
+           << "\n";
+    return 1;
+  }
   const platform::FileReplaceResult written = platform::ReplaceFile(
       path, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
   if (!written.Replaced()) {
