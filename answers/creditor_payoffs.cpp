@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kHeading = "    Creditor      Months  Paid off   Interest paid  ";
+const char* const kHeadingAfterName = "  Months  Paid off   Interest paid  ";
 const char* const kMinimumMonthsLabel = "Minimum-only months";
 constexpr int kNameWidth = 12;
 constexpr int kMonthsWidth = 8;
@@ -38,17 +38,26 @@ std::tuple<bool, int, int> OrderPaid(const CreditorPayoff& payoff) {
 
 }  // namespace
 
-std::string PayoffHeading(Baseline baseline) {
-  return kHeading + MinimumMonthsLabel(baseline) + "\n";
+PayoffColumns PayoffColumnsOf(const std::vector<CreditorPayoff>& payoffs, Baseline baseline) {
+  PayoffColumns columns{kNameWidth, baseline};
+  for (const CreditorPayoff& payoff : payoffs) {
+    columns.name_width = std::max(columns.name_width, ColumnsOf(payoff.name));
+  }
+  return columns;
+}
+
+std::string PayoffHeading(const PayoffColumns& columns) {
+  return "    " + PaddedToColumns("Creditor", columns.name_width) + kHeadingAfterName +
+         MinimumMonthsLabel(columns.baseline) + "\n";
 }
 
 std::string PayoffRow(const CreditorPayoff& payoff, const PlanCalendar& calendar, int month_limit,
-                      Baseline baseline) {
+                      const PayoffColumns& columns) {
   const int minimum_months_width =
       kMinimumMonthsWidth - static_cast<int>(std::string_view(kMinimumMonthsLabel).size()) +
-      static_cast<int>(MinimumMonthsLabel(baseline).size());
+      static_cast<int>(MinimumMonthsLabel(columns.baseline).size());
   std::string row = platform::RightAligned(std::to_string(payoff.priority), 2) + ". " +
-                    PaddedToColumns(payoff.name, kNameWidth);
+                    PaddedToColumns(payoff.name, columns.name_width);
   if (payoff.paid_off) {
     row += platform::RightAligned(std::to_string(payoff.months), kMonthsWidth) + "  " +
            LeftAligned(calendar.ShortName(payoff.paid_off_month), kPaidOffWidth) + "  " +
@@ -102,9 +111,11 @@ std::string PayoffTable(const std::string& file_name, const DebtPlan& plan,
   std::string text = file_name + ": " + StrategyNameOf(plan.strategy) + ", pledge $" +
                      AmountText(plan.pledge) + " a month, Plan " +
                      std::to_string(plan.liquidation_plan) + " from " +
-                     calendar.LongName(plan.start_month) + "\n\n" + PayoffHeading(baseline);
+                     calendar.LongName(plan.start_month) + "\n\n";
+  const PayoffColumns columns = PayoffColumnsOf(payoffs, baseline);
+  text += PayoffHeading(columns);
   for (const CreditorPayoff& payoff : payoffs) {
-    text += PayoffRow(payoff, calendar, plan.months, baseline);
+    text += PayoffRow(payoff, calendar, plan.months, columns);
   }
   return text;
 }

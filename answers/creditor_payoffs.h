@@ -27,12 +27,19 @@ std::vector<CreditorPayoff> PayoffsOf(const DebtPlan& plan);
 // still owed when the plan's months end last, in priority order.
 std::vector<CreditorPayoff> InOrderPaid(std::vector<CreditorPayoff> payoffs);
 
+// Where the table's columns fall: the names whole, in a column as wide as the longest (12 at
+// least), and the minimum-only heading naming the baseline when it is not the screens' own.
+struct PayoffColumns {
+  int name_width;
+  Baseline baseline;
+};
+PayoffColumns PayoffColumnsOf(const std::vector<CreditorPayoff>& payoffs, Baseline baseline);
+
 // The table's heading and one row of it, each a line ending in a newline: the payoff window
-// shows them as `payoff` writes them. The minimum-only heading names the baseline when it is not
-// the screens' own; `month_limit` is what a debt still owing shows ("> 72").
-std::string PayoffHeading(Baseline baseline);
+// shows them as `payoff` writes them. `month_limit` is what a debt still owing shows ("> 72").
+std::string PayoffHeading(const PayoffColumns& columns);
 std::string PayoffRow(const CreditorPayoff& payoff, const PlanCalendar& calendar, int month_limit,
-                      Baseline baseline);
+                      const PayoffColumns& columns);
 
 // Each row numbered with the creditor's priority.
 std::string PayoffTable(const std::string& file_name, const DebtPlan& plan,

@@ -16,11 +16,16 @@ std::string DisplayName(std::string_view name) {
                                                     : name.substr(0, last + 1));
 }
 
-std::string PaddedToColumns(std::string_view utf8, int width) {
+int ColumnsOf(std::string_view utf8) {
   int columns = 0;
   for (char c : utf8) {
     if ((static_cast<uint8_t>(c) & 0xC0) != 0x80) ++columns;  // not a continuation byte
   }
+  return columns;
+}
+
+std::string PaddedToColumns(std::string_view utf8, int width) {
+  const int columns = ColumnsOf(utf8);
   std::string padded(utf8);
   if (columns < width) padded.append(width - columns, ' ');
   return padded;

@@ -11,6 +11,8 @@
 std::string Utf8Of(std::string_view text);
 // A debt's name (UTF-8) without the blanks the entry forms pad it with.
 std::string DisplayName(std::string_view name);
+// The columns UTF-8 text takes: one a character.
+int ColumnsOf(std::string_view utf8);
 // UTF-8 text padded with blanks to `width` columns. Every code page character is one column
 // however many bytes it takes, so a name with an accent keeps the columns after it in line.
 std::string PaddedToColumns(std::string_view utf8, int width);

@@ -51,10 +51,10 @@ void ShowPayoffDates(const Plan& plan) {
   const PlanCalendar calendar = TodaysCalendar(plan.StartMonth);
   const DebtPlan debts = DebtPlanOf(plan, calendar.first_year);
   const std::vector<CreditorPayoff> payoffs = PayoffsOf(debts);
+  const PayoffColumns columns = PayoffColumnsOf(payoffs, Baseline::kShrinking);
   std::vector<std::string> rows;
-  for (std::size_t i = 0; i < payoffs.size(); ++i) {
-    rows.push_back(PageText(
-        PayoffRow(payoffs[i], calendar, debts.months, Baseline::kShrinking)));
+  for (const CreditorPayoff& payoff : payoffs) {
+    rows.push_back(PageText(PayoffRow(payoff, calendar, debts.months, columns)));
   }
   ScrollView view;
   view.total = static_cast<int>(rows.size());
@@ -63,7 +63,7 @@ void ShowPayoffDates(const Plan& plan) {
 
   tui::SavedWindow window;
   Open(window, kTitle, lines);
-  WriteLine(0, PageText(PayoffHeading(Baseline::kShrinking)), kHeadingColour);
+  WriteLine(0, PageText(PayoffHeading(columns)), kHeadingColour);
   ShowRows(rows, view, lines);
   WriteLine(lines - 1, DebtFreeLine(payoffs, calendar), kNoteColour);
   ShowStatusText(kKeyLine);

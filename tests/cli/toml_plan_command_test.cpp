@@ -85,6 +85,13 @@ TEST_F(TomlPlanCommandTest, PromotionsAndOneTimePaymentsReachTheSchedule) {
   EXPECT_EQ(line_of("2028,1,2,"), "2028,1,2,Store card of the household,150.00\r");
   EXPECT_EQ(line_of("2028,1,1,"), "2028,1,1,Car,250.00\r");
 
+  // payoff shows the name whole, its columns moved to make room.
+  const std::vector<std::string> payoff = Run({"payoff", "home.toml"}).OutLines();
+  ASSERT_EQ(payoff.size(), 5u);
+  EXPECT_EQ(payoff[2].substr(0, 50), "    Creditor                     Months  Paid off ");
+  EXPECT_EQ(payoff[3].substr(0, 50), " 2. Store card of the household      16  May 2028 ");
+  EXPECT_EQ(payoff[4].substr(0, 50), " 1. Car                              25  Feb 2029 ");
+
   // The report's name column holds 12 characters; its year blocks carry the real years.
   const std::vector<std::string> report = Run({"report", "schedule", "home.toml"}).OutLines();
   bool cut_name = false, year_2028 = false;
