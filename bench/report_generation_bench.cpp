@@ -9,8 +9,8 @@
 #include "engine/accelerated_plan.h"
 #include "plan/plan.h"
 #include "plan/tql_conversion.h"
-#include "platform/headless_backend.h"
-#include "platform/memory.h"
+#include "platform/machines/headless_backend.h"
+#include "platform/machines/memory.h"
 #include "reports/report_selection.h"
 #include "reports/report_sink.h"
 

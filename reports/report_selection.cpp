@@ -1,6 +1,6 @@
 #include "reports/report_selection.h"
 
-#include "platform/memory.h"
+#include "platform/machines/memory.h"
 #include "reports/monthly_reports.h"
 #include "reports/priority_report.h"
 

@@ -4,7 +4,7 @@
 #include <new>
 #include <string>
 
-#include "platform/memory.h"
+#include "platform/machines/memory.h"
 #include "platform/platform.h"
 #include "reports/printer_channel.h"
 

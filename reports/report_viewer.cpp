@@ -1,7 +1,7 @@
 #include "reports/report_viewer.h"
 
 #include "help/help.h"
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 

@@ -3,7 +3,7 @@
 #include "engine/accelerated_plan.h"
 #include "plan/status_line.h"
 #include "plan/tql_conversion.h"
-#include "platform/memory.h"
+#include "platform/machines/memory.h"
 #include "platform/platform.h"
 #include "reports/printer_channel.h"
 #include "reports/printer_error_prompt.h"

@@ -9,7 +9,8 @@ import pathlib
 import re
 import sys
 
-# Each layer is a folder; a nested folder is a layer of its own, not part of the one around it.
+# Each layer is a folder; a nested folder is a layer of its own, not part of the one around it,
+# except in the layers kept in rooms (below).
 # Layer -> the layers its files may include besides their own, bottom to top.
 LAYERS = {
     "platform": [],
@@ -35,6 +36,9 @@ LAYERS = {
               "help", "plan", "tui", "paper", "platform"],
     "tools/printer_config": ["reports", "engine", "help", "plan", "tui", "platform"],
 }
+# Layers whose files stand in sub-folders by concern (platform/terminal/, platform/printer/, ...):
+# every sub-folder is part of the one layer, so its files may include their siblings' files.
+LAYERS_IN_ROOMS = {"platform"}
 SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -43,12 +47,15 @@ def layer_of(relative):
     """The layer whose folder holds the file itself; None for files of no layer (tests,
     benchmarks, the build)."""
     folder = relative.parent.as_posix()
-    return folder if folder in LAYERS else None
+    if folder in LAYERS:
+        return folder
+    return next((layer for layer in LAYERS_IN_ROOMS if folder.startswith(layer + "/")), None)
 
 
 def layer_files(root):
     return [path.relative_to(root)
-            for folder in LAYERS for path in sorted((root / folder).glob("*"))
+            for folder in LAYERS
+            for path in sorted((root / folder).glob("**/*" if folder in LAYERS_IN_ROOMS else "*"))
             if path.suffix in SOURCE_SUFFIXES]
 
 

@@ -1,7 +1,7 @@
 #include "shell/planner.h"
 
 #include "help/help.h"
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 #include "reports/reports.h"
 #include "shell/frame.h"
 #include "shell/main_menu.h"

@@ -14,8 +14,8 @@
 #include "files/plan_record.h"
 #include "files/temp_directory.h"
 #include "plan/plan.h"
-#include "platform/headless_backend.h"
-#include "platform/memory.h"
+#include "platform/machines/headless_backend.h"
+#include "platform/machines/memory.h"
 #include "reports/report_sink.h"
 
 namespace command_test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ascii_keys.h"
+#include "platform/terminal/ascii_keys.h"
 #include "reports/report_fixture.h"
 #include "reports/reports.h"
 #include "support/key_script.h"

@@ -12,7 +12,7 @@
 #include "engine/accelerated_plan.h"
 #include "plan/plan.h"
 #include "plan/tql_conversion.h"
-#include "platform/headless_backend.h"
+#include "platform/machines/headless_backend.h"
 #include "reports/printer_error_prompt.h"
 #include "reports/printer_settings.h"
 #include "reports/report_date.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ascii_keys.h"
-#include "platform/memory.h"
+#include "platform/terminal/ascii_keys.h"
+#include "platform/machines/memory.h"
 #include "reports/monthly_reports.h"
 #include "reports/printer_error_prompt.h"
 #include "reports/report_fixture.h"

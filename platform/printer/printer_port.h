@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer_patience.h"
+#include "platform/printer/printer_patience.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/file_problem.h"
+#include "platform/files/file_problem.h"
 
 #include "platform/platform.h"
-#include "platform/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {

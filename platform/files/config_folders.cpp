@@ -1,4 +1,4 @@
-#include "platform/config_folders.h"
+#include "platform/files/config_folders.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "platform/no_colour.h"
+#include "platform/terminal/no_colour.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "platform/real_text.h"
+#include "platform/text/real_text.h"
 
 #include <charconv>
 #include <cmath>

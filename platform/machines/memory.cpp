@@ -1,4 +1,4 @@
-#include "platform/memory.h"
+#include "platform/machines/memory.h"
 
 #include <cstdint>
 #include <memory>

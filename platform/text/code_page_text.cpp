@@ -1,9 +1,9 @@
-#include "platform/code_page_text.h"
+#include "platform/text/code_page_text.h"
 
 #include <cstdint>
 
-#include "platform/terminal_glyphs.h"
-#include "platform/utf8.h"
+#include "platform/terminal/terminal_glyphs.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {

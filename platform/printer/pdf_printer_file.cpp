@@ -1,9 +1,9 @@
-#include "platform/pdf_printer_file.h"
+#include "platform/printer/pdf_printer_file.h"
 
 #include <cctype>
 
-#include "platform/file_problem.h"
-#include "platform/file_replace.h"
+#include "platform/files/file_problem.h"
+#include "platform/files/file_replace.h"
 #include "platform/platform.h"
 
 namespace platform {

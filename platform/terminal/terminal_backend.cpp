@@ -14,15 +14,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/local_clock.h"
-#include "platform/pdf_printer_file.h"
-#include "platform/printer_port.h"
-#include "platform/process_group.h"
-#include "platform/terminal.h"
-#include "platform/terminal_input.h"
-#include "platform/terminal_profile.h"
-#include "platform/terminal_session.h"
-#include "platform/terminal_writer.h"
+#include "platform/machines/local_clock.h"
+#include "platform/printer/pdf_printer_file.h"
+#include "platform/printer/printer_port.h"
+#include "platform/printer/process_group.h"
+#include "platform/terminal/terminal.h"
+#include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_profile.h"
+#include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_writer.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/command_signals.h"
+#include "platform/machines/command_signals.h"
 
 #include <csignal>
 

@@ -1,4 +1,4 @@
-#include "platform/printer_port.h"
+#include "platform/printer/printer_port.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/code_page_text.h"
-#include "platform/local_clock.h"
+#include "platform/text/code_page_text.h"
+#include "platform/machines/local_clock.h"
 #include "platform/platform.h"
-#include "platform/process_group.h"
+#include "platform/printer/process_group.h"
 
 extern char** environ;
 

@@ -1,11 +1,11 @@
-#include "platform/headless_backend.h"
+#include "platform/machines/headless_backend.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <utility>
 
-#include "platform/ascii_keys.h"
+#include "platform/terminal/ascii_keys.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/printer_patience.h"
+#include "platform/printer/printer_patience.h"
 
 #include <algorithm>
 

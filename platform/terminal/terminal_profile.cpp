@@ -1,4 +1,4 @@
-#include "platform/terminal_profile.h"
+#include "platform/terminal/terminal_profile.h"
 
 #include <curses.h>
 #include <term.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/no_colour.h"
+#include "platform/terminal/no_colour.h"
 
 namespace platform {
 namespace {

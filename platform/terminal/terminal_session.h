@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/terminal_profile.h"
+#include "platform/terminal/terminal_profile.h"
 
 namespace platform {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/printer_patience.h"
+#include "platform/printer/printer_patience.h"
 
 namespace platform {
 

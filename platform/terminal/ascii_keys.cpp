@@ -1,4 +1,4 @@
-#include "platform/ascii_keys.h"
+#include "platform/terminal/ascii_keys.h"
 
 #include <cctype>
 

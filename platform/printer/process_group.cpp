@@ -1,4 +1,4 @@
-#include "platform/process_group.h"
+#include "platform/printer/process_group.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,9 +1,9 @@
-#include "platform/terminal_keys.h"
+#include "platform/terminal/terminal_keys.h"
 
 #include <vector>
 
-#include "platform/ascii_keys.h"
-#include "platform/terminal_glyphs.h"
+#include "platform/terminal/ascii_keys.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 namespace platform {
 namespace {

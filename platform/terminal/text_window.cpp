@@ -1,4 +1,4 @@
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 
 #include "platform/platform.h"
 

@@ -1,4 +1,4 @@
-#include "platform/locale_paper.h"
+#include "platform/printer/locale_paper.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
-#include "platform/terminal_input.h"
+#include "platform/terminal/terminal_input.h"
 
 #include <algorithm>
 
-#include "platform/terminal_keys.h"
+#include "platform/terminal/terminal_keys.h"
 
 namespace platform {
 

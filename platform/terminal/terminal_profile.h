@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/terminal_writer.h"
+#include "platform/terminal/terminal_writer.h"
 
 namespace platform {
 

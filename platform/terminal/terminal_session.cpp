@@ -1,4 +1,4 @@
-#include "platform/terminal_session.h"
+#include "platform/terminal/terminal_session.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/process_group.h"
+#include "platform/printer/process_group.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/terminal_writer.h"
+#include "platform/terminal/terminal_writer.h"
 
 #include <algorithm>
 
-#include "platform/terminal_glyphs.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/batch_backend.h"
+#include "platform/machines/batch_backend.h"
 
 #include <unistd.h>
 
-#include "platform/local_clock.h"
-#include "platform/no_colour.h"
+#include "platform/machines/local_clock.h"
+#include "platform/terminal/no_colour.h"
 
 namespace platform {
 
