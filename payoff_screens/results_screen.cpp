@@ -8,7 +8,7 @@
 #include "payoff_screens/results_figures.h"
 #include "payoff_screens/strategies_window.h"
 #include "help/help.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 #include "plan/status_line.h"
 #include "plan/plan.h"
 #include "tui/keys.h"

@@ -24,16 +24,20 @@ LAYERS = {
     # The tool that encodes the title art into the images title/ links: it writes their format.
     "title/art": ["title", "tui", "platform"],
     "engine": ["plan", "platform"],
-    "reports": ["engine", "help", "plan", "tui", "platform"],
+    # The generators, their sinks and the report store; the screens that show and print them
+    # stand above, in report_screens/.
+    "reports": ["engine", "plan", "tui", "platform"],
+    "report_screens": ["reports", "engine", "help", "plan", "tui", "platform"],
     "files": ["help", "plan", "tui", "platform"],
     "entry": ["help", "plan", "tui", "platform"],
     # What the commands and the full screen both tell about a plan: its strategies compared
     # and its payoff dates, figures and texts.
     "answers": ["reports", "engine", "plan", "platform"],
-    "payoff_screens": ["answers", "engine", "reports", "help", "plan", "tui", "platform"],
+    "payoff_screens": ["answers", "engine", "report_screens", "reports", "help", "plan", "tui",
+                       "platform"],
     "cli": ["answers", "reports", "files", "engine", "plan", "tui", "paper", "platform"],
-    "shell": ["cli", "payoff_screens", "answers", "entry", "files", "reports", "engine", "title",
-              "help", "plan", "tui", "paper", "platform"],
+    "shell": ["cli", "payoff_screens", "answers", "entry", "files", "report_screens", "reports",
+              "engine", "title", "help", "plan", "tui", "paper", "platform"],
     "tools/printer_config": ["reports", "engine", "help", "plan", "tui", "platform"],
 }
 # Layers whose files stand in sub-folders by concern (platform/terminal/, platform/printer/, ...):

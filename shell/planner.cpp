@@ -2,7 +2,7 @@
 
 #include "help/help.h"
 #include "platform/terminal/text_window.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 #include "shell/frame.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"

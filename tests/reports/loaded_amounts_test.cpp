@@ -11,7 +11,7 @@
 #include "plan/money.h"
 #include "reports/report_fixture.h"
 #include "reports/report_selection.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "reports/report_fixture.h"
 #include "reports/report_selection.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 
 namespace {
 

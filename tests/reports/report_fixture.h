@@ -13,7 +13,7 @@
 #include "plan/plan.h"
 #include "plan/tql_conversion.h"
 #include "platform/machines/headless_backend.h"
-#include "reports/printer_error_prompt.h"
+#include "report_screens/printer_error_prompt.h"
 #include "reports/printer_settings.h"
 #include "reports/report_date.h"
 #include "reports/report_selection.h"

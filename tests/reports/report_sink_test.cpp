@@ -10,10 +10,10 @@
 #include "platform/terminal/ascii_keys.h"
 #include "platform/machines/memory.h"
 #include "reports/monthly_reports.h"
-#include "reports/printer_error_prompt.h"
+#include "report_screens/printer_error_prompt.h"
 #include "reports/report_fixture.h"
 #include "reports/report_selection.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 
 namespace {
 

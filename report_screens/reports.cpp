@@ -1,4 +1,4 @@
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 
 #include "engine/accelerated_plan.h"
 #include "plan/status_line.h"
@@ -6,10 +6,10 @@
 #include "platform/machines/memory.h"
 #include "platform/platform.h"
 #include "reports/printer_channel.h"
-#include "reports/printer_error_prompt.h"
+#include "report_screens/printer_error_prompt.h"
 #include "reports/report_selection.h"
 #include "reports/report_sink.h"
-#include "reports/report_viewer.h"
+#include "report_screens/report_viewer.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
 

@@ -1,4 +1,4 @@
-#include "reports/report_viewer.h"
+#include "report_screens/report_viewer.h"
 
 #include "help/help.h"
 #include "platform/terminal/text_window.h"

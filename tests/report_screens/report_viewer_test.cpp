@@ -1,6 +1,6 @@
 // The report viewer's keys as a table on stores of several sizes, and the whole request on
 // the screen: formatting, viewing, the memory notice, printing and what is left afterwards.
-#include "reports/report_viewer.h"
+#include "report_screens/report_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "reports/monthly_reports.h"
 #include "reports/priority_report.h"
 #include "reports/report_fixture.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 #include "support/key_script.h"
 #include "tui/screen.h"
 

@@ -1,4 +1,4 @@
-#include "reports/printer_error_prompt.h"
+#include "report_screens/printer_error_prompt.h"
 
 #include <array>
 #include <cstring>

@@ -10,7 +10,7 @@
 
 #include "platform/terminal/ascii_keys.h"
 #include "reports/report_fixture.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 #include "support/key_script.h"
 #include "tui/screen.h"
 
