@@ -107,8 +107,8 @@ ViewerAction ActOnViewerKey(ReportView& view, platform::KeyCode key) {
   return ViewerAction::kRedraw;
 }
 
-bool ReportViewer() {
-  ReportView view = TopOfReport(TheReportState().FirstLine);
+bool ReportViewer(const ReportStore& store) {
+  ReportView view = TopOfReport(store.FirstLine);
   platform::ClearTextWindow();
   bool redraw = true;
   for (;;) {

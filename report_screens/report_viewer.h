@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "reports/report_sink.h"
+#include "reports/report_store.h"
 
 constexpr int kViewLines = 19;
 constexpr int kViewColumns = 74;
@@ -24,5 +24,5 @@ enum class ViewerAction { kRedraw, kRefused, kHelp, kDone, kPrint };
 // asks for help, or ends viewing. Keys the viewer does not know just redraw.
 ViewerAction ActOnViewerKey(ReportView& view, platform::KeyCode key);
 
-// The viewing loop on the current report store; true when Alt-P ended it to print.
-bool ReportViewer();
+// The viewing loop on the report store; true when Alt-P ended it to print.
+bool ReportViewer(const ReportStore& store);

@@ -5,11 +5,11 @@
 #include "plan/tql_conversion.h"
 #include "platform/machines/memory.h"
 #include "platform/platform.h"
-#include "reports/printer_channel.h"
 #include "report_screens/printer_error_prompt.h"
+#include "report_screens/report_viewer.h"
+#include "reports/printer_channel.h"
 #include "reports/report_selection.h"
 #include "reports/report_sink.h"
-#include "report_screens/report_viewer.h"
 #include "tui/screen.h"
 #include "tui/windows.h"
 
@@ -54,20 +54,19 @@ void OpenSendingBox(tui::SavedWindow& box, const ReportGenerator& report) {
 // out of memory. A job the printer channel reports as failed at its end (a spooler that gave
 // up) is offered once more as a whole. Keys are watched while the job waits for the printer:
 // Esc gives it up. The last box stays up until the printer has finished the job.
-void PrintReports(const ReportInput& input, uint8_t selection) {
-  ReportState& state = TheReportState();
-  PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
+void PrintReports(const ReportInput& input, uint8_t selection, ReportStore& store) {
+  PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt, store);
   WatchKeysWhilePrinting(true);
   for (;;) {
-    state.OutputStopped = false;
+    store.OutputStopped = false;
     tui::SavedWindow box;
     for (const ReportGenerator* report : ReportsOf(selection)) {
-      if (state.OutputStopped) break;
+      if (store.OutputStopped) break;
       if (box.open) tui::CloseWindow(box);
       OpenSendingBox(box, *report);
       report->generate(input.plan, input.run, input.date, printer);
     }
-    const bool aborted = state.OutputStopped;
+    const bool aborted = store.OutputStopped;
     const int result = EndPrintJob();
     if (box.open) tui::CloseWindow(box);
     if (result == platform::kIoPrinterStopped) CancelPrintJob();  // unless it ran to its end
@@ -79,9 +78,8 @@ void PrintReports(const ReportInput& input, uint8_t selection) {
 
 }  // namespace
 
-void ReportModuleStartup() { ResetReportState(); }
-
-void ShowReports(const Plan& plan, const Results& results, uint8_t selection) {
+void ShowReports(const Plan& plan, const Results& results, uint8_t selection,
+                 ReportStore& store) {
   tui::CursorHide();
   tui::SavedWindow window;
   tui::OpenWindow(window, 0, 5, 5, 76, 21, kTextColour, 0, kTextColour, 0, "");
@@ -93,13 +91,13 @@ void ShowReports(const Plan& plan, const Results& results, uint8_t selection) {
   const platform::MemoryMark mark = platform::Mark();
   {
     const ReportInput input = ReportInputOf(plan, results);
-    FormatIntoStore(input.plan, input.run, input.date, selection);
+    FormatIntoStore(store, input.plan, input.run, input.date, selection);
   }
-  if (OutputStopped()) ReportMemoryNotice();
-  const bool print = ReportViewer();
-  ClearReportStore();
+  if (store.OutputStopped) ReportMemoryNotice();
+  const bool print = ReportViewer(store);
+  store.Clear();
   platform::Release(mark);
 
-  if (print) PrintReports(ReportInputOf(plan, results), selection);
+  if (print) PrintReports(ReportInputOf(plan, results), selection, store);
   tui::CloseWindow(window);
 }

@@ -53,7 +53,6 @@ class CommandTest : public ::testing::Test {
   CommandTest() {
     platform::Install(&machine);
     platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
-    ResetReportState();
     machine.SetNow({2026, 12, 12, 9, 30, 0});
   }
   ~CommandTest() override { platform::Install(nullptr); }

@@ -114,7 +114,7 @@ TEST_P(PrinterWaits, ShowTheSendingBoxThenThePromptWithItsReason) {
     });
     Keys("a");
   }
-  ShowReports(plan, results, kPriorityReport);
+  ShowReports(plan, results, kPriorityReport, store);
   EXPECT_TRUE(machine.ScriptDone());
   EXPECT_EQ(machine.TextAt(1, 7, 80), row_7_before) << "the screen comes back";
   if (d.prompt_at_ms >= 0) {
@@ -147,7 +147,7 @@ TEST_F(PrinterWaitsKeys, EscGivesUpAWaitingJobAtOnceButNeverCutsAFinishedOne) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    ResetReportState();
+    store = ReportStore();
     const std::size_t sent_before = machine.PrinterBytes().size();
     const std::size_t printed_before = machine.PrintedBytes().size();
     const int cancelled_before = machine.CancelledPrintJobs();
@@ -157,7 +157,7 @@ TEST_F(PrinterWaitsKeys, EscGivesUpAWaitingJobAtOnceButNeverCutsAFinishedOne) {
     Keys("<AltP>");
     machine.Pause(kOneSecond);
     Keys("<Esc>");
-    ShowReports(plan, results, kPriorityReport);
+    ShowReports(plan, results, kPriorityReport, store);
     EXPECT_LT(machine.ElapsedMs() - start, kOneSecond + 200) << "back at once";
     EXPECT_EQ(machine.CancelledPrintJobs() - cancelled_before, c.printed ? 0 : 1);
     const std::size_t sent = machine.PrinterBytes().size() - sent_before;
@@ -175,7 +175,7 @@ TEST_F(PrinterWaitsKeys, OtherKeysAreTakenAndDroppedWhileAJobWaits) {
   Keys("x<Enter><F1>a");
   machine.Pause(kOneSecond);
   Then([&] { EXPECT_EQ(machine.ShownTextAt(12, 7, 22), kSendingBox); });
-  ShowReports(plan, results, kPriorityReport);
+  ShowReports(plan, results, kPriorityReport, store);
   EXPECT_TRUE(machine.ScriptDone());
   EXPECT_EQ(machine.CancelledPrintJobs(), 0);
   EXPECT_EQ(PrintedText(), Printed());
@@ -191,7 +191,7 @@ TEST_F(PrinterWaitsKeys, TheStatusLineComesBackWhenThePromptCloses) {
     machine.FailPrinterAfter(SIZE_MAX, platform::kIoOk);
   });
   Keys("r");
-  ShowReports(plan, results, kPriorityReport);
+  ShowReports(plan, results, kPriorityReport, store);
   EXPECT_NE(machine.RowText(24).find("<Alt><P> To Print"), std::string::npos) << Screen();
   EXPECT_EQ(machine.CancelledPrintJobs(), 0);
 }
@@ -200,7 +200,7 @@ TEST_F(PrinterWaitsKeys, TheStatusLineComesBackWhenThePromptCloses) {
 // notice before the reports are formatted, even when nothing has to be waited for.
 TEST_F(PrinterWaitsKeys, BoxesAreOnTheTerminalBeforeTheWorkStarts) {
   Keys("<AltP>");
-  ShowReports(plan, results, kPriorityReport);
+  ShowReports(plan, results, kPriorityReport, store);
   EXPECT_TRUE(machine.formatting_notice_shown);
   ASSERT_FALSE(machine.shown_row_7_while_printing.empty());
   EXPECT_EQ(machine.shown_row_7_while_printing.front(), kSendingBox);

@@ -19,21 +19,21 @@
 namespace {
 
 // Line i of the store (0-based) is its position in a store filled by FillStore.
-int IndexOf(const ReportLine* line) {
+int IndexOf(const ReportStore& store, const ReportLine* line) {
   int index = 0;
-  for (const ReportLine* at = TheReportState().FirstLine; at != line; at = at->next) ++index;
+  for (const ReportLine* at = store.FirstLine; at != line; at = at->next) ++index;
   return index;
 }
 
-void FillStore(int lines) {
+void FillStore(ReportStore& store, int lines) {
   platform::SetMemoryBudget(platform::kDefaultMemoryBudget);  // frees the lines of before
-  ClearReportStore();
-  for (int i = 0; i < lines; ++i) StoreReportLine(std::to_string(i));
+  store.Clear();
+  for (int i = 0; i < lines; ++i) store.StoreLine(std::to_string(i));
 }
 
 // A view whose first line is line `first` (0-based) of the store.
-ReportView ViewAt(int first, int offset) {
-  ReportView view = TopOfReport(TheReportState().FirstLine);
+ReportView ViewAt(const ReportStore& store, int first, int offset) {
+  ReportView view = TopOfReport(store.FirstLine);
   for (int i = 0; i < first; ++i) {
     view.first = view.first->next;
     view.last = view.last->next;
@@ -135,22 +135,22 @@ class ReportViewerTest : public report_test::ReportTest {
 
 TEST_F(ReportViewerTest, KeysMoveTheViewOrAreRefused) {
   for (const KeyCase& c : kKeyCases) {
-    FillStore(c.lines);
-    ReportView view = c.lines == 0 ? ReportView() : ViewAt(c.first, c.offset);
+    FillStore(store, c.lines);
+    ReportView view = c.lines == 0 ? ReportView() : ViewAt(store, c.first, c.offset);
     const platform::KeyCode key = key_script::Parse(c.key)[0];
     const std::string what = std::to_string(c.lines) + " lines, " + std::to_string(c.first) +
                              "/" + std::to_string(c.offset) + " " + c.key;
     EXPECT_EQ(ActOnViewerKey(view, key), c.action) << what;
     EXPECT_EQ(view.offset, c.then_offset) << what;
     if (c.lines == 0) continue;
-    EXPECT_EQ(IndexOf(view.first), c.then_first) << what;
-    EXPECT_EQ(IndexOf(view.last), c.then_first + std::min(c.lines, kViewLines) - 1) << what;
+    EXPECT_EQ(IndexOf(store, view.first), c.then_first) << what;
+    EXPECT_EQ(IndexOf(store, view.last), c.then_first + std::min(c.lines, kViewLines) - 1) << what;
   }
 }
 
 TEST_F(ReportViewerTest, TabAndShiftTabWalkTheMarginsInTens) {
-  FillStore(3);
-  ReportView view = TopOfReport(TheReportState().FirstLine);
+  FillStore(store, 3);
+  ReportView view = TopOfReport(store.FirstLine);
   std::vector<int> offsets;
   while (ActOnViewerKey(view, key_script::Parse("<Tab>")[0]) == ViewerAction::kRedraw) {
     offsets.push_back(view.offset);
@@ -167,17 +167,17 @@ TEST_F(ReportViewerTest, PageDownStopsAtTheEndAndPageUpComesBack) {
   const platform::KeyCode page_down = key_script::Parse("<PgDn>")[0];
   const platform::KeyCode page_up = key_script::Parse("<PgUp>")[0];
   for (int lines = 1; lines <= 80; ++lines) {
-    FillStore(lines);
+    FillStore(store, lines);
     const int last_first = std::max(0, lines - kViewLines);
     for (int first = 0; first <= last_first; ++first) {
-      ReportView view = ViewAt(first, 0);
+      ReportView view = ViewAt(store, first, 0);
       const int expected = std::min(first + 18, last_first);
       EXPECT_EQ(ActOnViewerKey(view, page_down), expected == first ? kRefused : kMoved);
-      EXPECT_EQ(IndexOf(view.first), expected) << lines << " lines from " << first;
-      EXPECT_EQ(IndexOf(view.last), expected + std::min(lines, kViewLines) - 1);
+      EXPECT_EQ(IndexOf(store, view.first), expected) << lines << " lines from " << first;
+      EXPECT_EQ(IndexOf(store, view.last), expected + std::min(lines, kViewLines) - 1);
       if (first == 0 && expected > 0) {
         EXPECT_EQ(ActOnViewerKey(view, page_up), kMoved);
-        EXPECT_EQ(IndexOf(view.first), 0) << lines;
+        EXPECT_EQ(IndexOf(store, view.first), 0) << lines;
       }
     }
   }
@@ -214,7 +214,7 @@ TEST_F(ReportViewerTest, ViewingShowsTheStoredLinesAndLeavesTheScreenAsItWas) {
         << "line 20: Alpha in the second year";
   });
   Keys("<Right><Home><Esc>");
-  ShowReports(plan, results, kPaymentScheduleReport);
+  ShowReports(plan, results, kPaymentScheduleReport, store);
 
   EXPECT_EQ(machine.formatting_notice,
             "Formatting Report for Screen Viewing/Please Stand By.../11/11");
@@ -235,7 +235,7 @@ TEST_F(ReportViewerTest, HelpOpensOverTheViewAndTheViewComesBack) {
   Keys("<Esc>");
   Then([&] { EXPECT_EQ(machine.TextAt(4, 6, 16), "Payoff Strategy:"); });
   Keys("<Esc>");
-  ShowReports(plan, results, kBalanceReport);
+  ShowReports(plan, results, kBalanceReport, store);
   EXPECT_TRUE(machine.ScriptDone());
 }
 
@@ -258,7 +258,7 @@ TEST_F(ReportViewerTest, MemoryNoticeComesBeforeViewingWhatWasStored) {
     EXPECT_EQ(machine.TextAt(11, 12, 20), "        Interest    ") << "the notice is closed";
   });
   Keys("<PgDn><AltP>");
-  ShowReports(plan, results, kAllReports);
+  ShowReports(plan, results, kAllReports, store);
   EXPECT_EQ(RefusalTones(), 1) << "fewer than 20 lines were stored";
   const std::string printed = Printed();
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 3)
@@ -269,7 +269,7 @@ TEST_F(ReportViewerTest, MemoryNoticeComesBeforeViewingWhatWasStored) {
 TEST_F(ReportViewerTest, AltPPrintsEveryReportOfTheSelectionUnderItsSendingBox) {
   TwoCreditorPlan();
   Keys("<AltP>");
-  ShowReports(plan, results, kAllReports);
+  ShowReports(plan, results, kAllReports, store);
   const std::string all = Printed();
   EXPECT_EQ(machine.PrintJobEnds(), (std::vector<std::size_t>{all.size()})) << "one job";
 
@@ -310,7 +310,7 @@ TEST_F(ReportViewerTest, AbortInTheFirstReportPrintsNothingMore) {
   });
   Keys("A");
   const int tones_before = static_cast<int>(machine.Tones().size());
-  ShowReports(plan, results, kAllReports);
+  ShowReports(plan, results, kAllReports, store);
   EXPECT_EQ(machine.PrinterBytes().size(), 500u);
   EXPECT_EQ(machine.sending_boxes, std::vector<std::string>{"Sending Payment Report"});
   EXPECT_EQ(machine.PrintJobEnds().size(), 1u) << "the job is ended after an Abort too";
@@ -328,7 +328,7 @@ TEST_F(ReportViewerTest, FailedJobIsRetriedWholeOrDropped) {
   for (const Case c : {Case{"r", 2}, Case{"a", 1}}) {
     plan = Plan();
     results = Results();
-    ResetReportState();
+    store = ReportStore();
     TwoCreditorPlan();
     machine.FailNextPrintJob(platform::kIoDeviceWriteFault);
     const std::size_t from = machine.PrinterBytes().size();
@@ -336,7 +336,7 @@ TEST_F(ReportViewerTest, FailedJobIsRetriedWholeOrDropped) {
     Keys("<AltP>");
     Then([&] { EXPECT_EQ(machine.TextAt(22, 13, 16), "Printer Error..."); });
     Keys(c.answers);
-    ShowReports(plan, results, kPriorityReport);
+    ShowReports(plan, results, kPriorityReport, store);
     ASSERT_EQ(machine.PrintJobEnds().size() - jobs_before, c.jobs) << c.answers;
     const std::string printed = Printed().substr(from);
     const std::size_t one_job = machine.PrintJobEnds()[jobs_before] - from;
