@@ -6,7 +6,7 @@
 #include "answers/output_text.h"
 #include "engine/normal_profile.h"
 #include "plan/money.h"
-#include "platform/real_text.h"
+#include "platform/text/real_text.h"
 #include "reports/report_fields.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "answers/strategy_names.h"
 #include "engine/minimum_only_series.h"
 #include "engine/normal_profile.h"
-#include "platform/real_text.h"
+#include "platform/text/real_text.h"
 #include "reports/report_fields.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 
 #include "plan/money.h"
-#include "platform/terminal_glyphs.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 std::string Utf8Of(std::string_view text) {
   std::string out;

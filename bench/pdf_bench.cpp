@@ -11,7 +11,7 @@
 #include "engine/accelerated_plan.h"
 #include "plan/plan.h"
 #include "plan/tql_conversion.h"
-#include "platform/headless_backend.h"
+#include "platform/machines/headless_backend.h"
 #include "reports/printer_settings.h"
 #include "reports/printer_stream.h"
 #include "reports/report_selection.h"

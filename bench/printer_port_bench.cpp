@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/printer_port.h"
+#include "platform/printer/printer_port.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/accelerated_plan.h"
 #include "plan/plan.h"
 #include "plan/tql_conversion.h"
-#include "platform/headless_backend.h"
-#include "platform/memory.h"
+#include "platform/machines/headless_backend.h"
+#include "platform/machines/memory.h"
 #include "reports/report_selection.h"
 #include "reports/report_sink.h"
 
@@ -27,16 +27,17 @@ void BM_AllThreeReportsIntoTheStore(benchmark::State& state) {
   const DebtPlan debts = DebtPlanOf(plan, today.first_year);
   const PayoffRun run = PayoffRunOf(plan, *results);
   long lines = 0;
+  ReportStore store;
   for (auto _ : state) {
     const platform::MemoryMark mark = platform::Mark();
-    FormatIntoStore(debts, run, today, kAllReports);
+    FormatIntoStore(store, debts, run, today, kAllReports);
     lines = 0;
-    for (const ReportLine* line = TheReportState().FirstLine; line; line = line->next) ++lines;
-    ClearReportStore();
+    for (const ReportLine* line = store.FirstLine; line; line = line->next) ++lines;
+    store.Clear();
     platform::Release(mark);
   }
   state.counters["lines"] = static_cast<double>(lines);
-  if (TheReportState().OutputStopped) state.SkipWithError("the store ran out of memory");
+  if (store.OutputStopped) state.SkipWithError("the store ran out of memory");
   platform::Install(nullptr);
 }
 BENCHMARK(BM_AllThreeReportsIntoTheStore)->Unit(benchmark::kMicrosecond);

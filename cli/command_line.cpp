@@ -6,7 +6,7 @@
 #include "answers/strategy_names.h"
 #include "cli/plan_file_names.h"
 #include "plan/plan.h"
-#include "reports/reports.h"
+#include "reports/report_selection.h"
 
 namespace {
 

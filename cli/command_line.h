@@ -10,7 +10,7 @@
 #include "engine/minimum_payment_rule.h"
 #include "plan/debt_plan.h"
 #include "plan/money.h"
-#include "platform/locale_paper.h"
+#include "platform/printer/locale_paper.h"
 
 enum class Command : uint8_t {
   kHelp, kVersion, kReport, kCompare, kChart, kGoal, kPayoff, kConvert

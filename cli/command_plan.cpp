@@ -7,7 +7,7 @@
 #include "files/plan_file.h"
 #include "files/toml_plan_file.h"
 #include "plan/tql_conversion.h"
-#include "platform/file_problem.h"
+#include "platform/files/file_problem.h"
 #include "platform/platform.h"
 #include "reports/report_date.h"
 

@@ -7,8 +7,8 @@
 #include "files/plan_file.h"
 #include "files/toml_plan_file.h"
 #include "plan/tql_fit.h"
-#include "platform/file_problem.h"
-#include "platform/file_replace.h"
+#include "platform/files/file_problem.h"
+#include "platform/files/file_replace.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "answers/output_text.h"
 #include "answers/plan_results.h"
 #include "answers/strategy_names.h"
-#include "platform/real_text.h"
+#include "platform/text/real_text.h"
 #include "reports/report_fields.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "cli/printed_report.h"
 
 #include "paper/pdf_pages.h"
-#include "platform/file_problem.h"
-#include "platform/file_replace.h"
+#include "platform/files/file_problem.h"
+#include "platform/files/file_replace.h"
 #include "reports/printer_settings.h"
 #include "reports/printer_stream.h"
 

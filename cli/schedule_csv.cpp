@@ -2,7 +2,7 @@
 
 #include "answers/csv.h"
 #include "answers/output_text.h"
-#include "reports/reports.h"
+#include "reports/report_selection.h"
 
 int LastPaymentMonth(const PayoffRun& run) {
   int last = run.first_month;

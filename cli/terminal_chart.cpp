@@ -8,8 +8,8 @@
 #include "answers/output_text.h"
 #include "cli/axis_ticks.h"
 #include "engine/normal_profile.h"
-#include "platform/real_text.h"
-#include "platform/terminal_glyphs.h"
+#include "platform/text/real_text.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "entry/record_update_form.h"
 #include "entry/settings_screens.h"
 #include "help/help.h"
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 #include "plan/status_line.h"
 #include "plan/plan.h"
 #include "tui/keys.h"

@@ -1,6 +1,6 @@
 #include "files/file_failure.h"
 
-#include "platform/file_problem.h"
+#include "platform/files/file_problem.h"
 
 std::string CannotWriteText(const std::string& file_name, int io_result) {
   return "Cannot write " + file_name + ": " + platform::IoResultReason(io_result);

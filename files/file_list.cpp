@@ -5,7 +5,7 @@
 #include <string>
 
 #include "files/file_name_rules.h"
-#include "platform/memory.h"
+#include "platform/machines/memory.h"
 #include "platform/platform.h"
 
 namespace {

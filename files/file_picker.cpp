@@ -4,8 +4,8 @@
 
 #include "files/file_list.h"
 #include "files/picker_navigation.h"
-#include "platform/memory.h"
-#include "platform/text_window.h"
+#include "platform/machines/memory.h"
+#include "platform/terminal/text_window.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/windows.h"

@@ -1,7 +1,7 @@
 #include "files/plan_file.h"
 
 #include "files/plan_record.h"
-#include "platform/file_replace.h"
+#include "platform/files/file_replace.h"
 #include "platform/platform.h"
 
 namespace {

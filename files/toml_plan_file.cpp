@@ -1,6 +1,6 @@
 #include "files/toml_plan_file.h"
 
-#include "platform/file_problem.h"
+#include "platform/files/file_problem.h"
 #include "platform/platform.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "files/toml_plan_terms.h"
 #include "plan/money.h"
 #include "plan/plan.h"
-#include "platform/file_problem.h"
-#include "platform/utf8.h"
+#include "platform/files/file_problem.h"
+#include "platform/text/utf8.h"
 
 namespace {
 

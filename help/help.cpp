@@ -3,7 +3,7 @@
 #include <string>
 
 #include "help/help_pages.h"
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/windows.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/terminal_glyphs.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 namespace paper {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "paper/printed_pages.h"
-#include "platform/locale_paper.h"
+#include "platform/printer/locale_paper.h"
 
 namespace paper {
 

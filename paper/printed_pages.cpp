@@ -1,7 +1,7 @@
 #include "paper/printed_pages.h"
 
 #include "paper/escape_sequences.h"
-#include "platform/terminal_glyphs.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 namespace paper {
 namespace {

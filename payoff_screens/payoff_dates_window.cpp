@@ -10,7 +10,7 @@
 #include "help/help.h"
 #include "payoff_screens/side_window.h"
 #include "plan/status_line.h"
-#include "platform/code_page_text.h"
+#include "platform/text/code_page_text.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 

@@ -8,7 +8,7 @@
 #include "payoff_screens/results_figures.h"
 #include "payoff_screens/strategies_window.h"
 #include "help/help.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 #include "plan/status_line.h"
 #include "plan/plan.h"
 #include "tui/keys.h"
@@ -53,7 +53,7 @@ void ComputeAndShow(Plan& plan, Results& results) {
 
 // F5 and F6 open windows over the results; a strategy chosen in F5's becomes the plan's and the
 // results are worked out again.
-void ReadKeysUntilEsc(Plan& plan, Results& results) {
+void ReadKeysUntilEsc(Plan& plan, Results& results, ReportStore& store) {
   for (;;) {
     uint8_t character = 0, scan = 0;
     tui::ReadKeyCode(character, scan, 0);
@@ -72,7 +72,7 @@ void ReadKeysUntilEsc(Plan& plan, Results& results) {
       ShowPayoffDates(plan);
       ShowKeyHint();
     } else if (const int report = ReportOfKey(scan); report >= 0) {
-      ShowReports(plan, results, static_cast<uint8_t>(report));
+      ShowReports(plan, results, static_cast<uint8_t>(report), store);
       ShowKeyHint();
     }
   }
@@ -89,7 +89,8 @@ void ShowResults(Plan& plan, Results& results) {
   tui::OpenWindow(window, 0, 14, 5, 67, 21, 4, 0, 4, 0, "");
   ComputeAndShow(plan, results);
   ShowKeyHint();
-  ReadKeysUntilEsc(plan, results);
+  ReportStore store;  // the reports' lines while they are viewed, and the flag that stops them
+  ReadKeysUntilEsc(plan, results, store);
   tui::CloseWindow(window);
   ClearStatusLine();
 }

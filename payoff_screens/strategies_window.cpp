@@ -13,7 +13,7 @@
 #include "plan/tql_conversion.h"
 #include "payoff_screens/side_window.h"
 #include "plan/status_line.h"
-#include "platform/code_page_text.h"
+#include "platform/text/code_page_text.h"
 #include "reports/report_fields.h"
 #include "tui/keys.h"
 #include "tui/message_box.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/real_text.h"
+#include "platform/text/real_text.h"
 
 using Money = double;
 

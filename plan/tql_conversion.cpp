@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/terminal_glyphs.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 namespace {
 

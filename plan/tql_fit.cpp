@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/code_page_text.h"
+#include "platform/text/code_page_text.h"
 
 namespace {
 

@@ -165,7 +165,7 @@ class Printer {
 
 // File services on the current directory; every call returns an input/output result. Handles
 // are small positive integers. Files are only ever written through ReplaceFile
-// (platform/file_replace.h), which is built on the calls below.
+// (platform/files/file_replace.h), which is built on the calls below.
 class Files {
  public:
   // For reading; only an ordinary file is opened, and never waits (a pipe in its place would).

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/file_problem.h"
+#include "platform/files/file_problem.h"
 #include "platform/platform.h"
 
 namespace {

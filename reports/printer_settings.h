@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plan/short_string.h"
-#include "platform/config_folders.h"
+#include "platform/files/config_folders.h"
 #include "reports/printer_channel.h"  // the printer's start-up steps come together
 
 constexpr int kPrinterShortNameLength = 10;

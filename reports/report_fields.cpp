@@ -1,8 +1,8 @@
 #include "reports/report_fields.h"
 
 #include "plan/plan.h"
-#include "platform/code_page_text.h"
-#include "platform/real_text.h"
+#include "platform/text/code_page_text.h"
+#include "platform/text/real_text.h"
 #include "reports/report_sink.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "reports/report_selection.h"
 
-#include "platform/memory.h"
+#include "platform/machines/memory.h"
 #include "reports/monthly_reports.h"
 #include "reports/priority_report.h"
 
@@ -20,13 +20,13 @@ std::vector<const ReportGenerator*> ReportsOf(uint8_t selection) {
   return {};
 }
 
-void FormatIntoStore(const DebtPlan& plan, const PayoffRun& run, const ReportDate& date,
-                     uint8_t selection) {
-  ClearReportStore();
-  TheReportState().OutputStopped = false;
-  ReportStoreSink store;
+void FormatIntoStore(ReportStore& store, const DebtPlan& plan, const PayoffRun& run,
+                     const ReportDate& date, uint8_t selection) {
+  store.Clear();
+  store.OutputStopped = false;
+  ReportStoreSink sink(store);
   for (const ReportGenerator* report : ReportsOf(selection)) {
-    report->generate(plan, run, date, store);
+    report->generate(plan, run, date, sink);
   }
 }
 
@@ -34,14 +34,14 @@ std::vector<std::string> ReportLinesFor(const DebtPlan& plan, const PayoffRun& r
                                         const ReportDate& date, uint8_t selection,
                                         bool* complete) {
   const platform::MemoryMark mark = platform::Mark();
-  FormatIntoStore(plan, run, date, selection);
-  const ReportState& state = TheReportState();
-  if (complete != nullptr) *complete = !state.OutputStopped;
+  ReportStore store;
+  FormatIntoStore(store, plan, run, date, selection);
+  if (complete != nullptr) *complete = !store.OutputStopped;
   std::vector<std::string> lines;
-  for (const ReportLine* line = state.FirstLine; line != nullptr; line = line->next) {
+  for (const ReportLine* line = store.FirstLine; line != nullptr; line = line->next) {
     lines.emplace_back(line->Text());
   }
-  ClearReportStore();
+  store.Clear();
   platform::Release(mark);
   return lines;
 }

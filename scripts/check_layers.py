@@ -9,7 +9,8 @@ import pathlib
 import re
 import sys
 
-# Each layer is a folder; a nested folder is a layer of its own, not part of the one around it.
+# Each layer is a folder; a nested folder is a layer of its own, not part of the one around it,
+# except in the layers kept in rooms (below).
 # Layer -> the layers its files may include besides their own, bottom to top.
 LAYERS = {
     "platform": [],
@@ -23,18 +24,25 @@ LAYERS = {
     # The tool that encodes the title art into the images title/ links: it writes their format.
     "title/art": ["title", "tui", "platform"],
     "engine": ["plan", "platform"],
-    "reports": ["engine", "help", "plan", "tui", "platform"],
+    # The generators, their sinks and the report store; the screens that show and print them
+    # stand above, in report_screens/.
+    "reports": ["engine", "plan", "tui", "platform"],
+    "report_screens": ["reports", "engine", "help", "plan", "tui", "platform"],
     "files": ["help", "plan", "tui", "platform"],
     "entry": ["help", "plan", "tui", "platform"],
     # What the commands and the full screen both tell about a plan: its strategies compared
     # and its payoff dates, figures and texts.
     "answers": ["reports", "engine", "plan", "platform"],
-    "payoff_screens": ["answers", "engine", "reports", "help", "plan", "tui", "platform"],
+    "payoff_screens": ["answers", "engine", "report_screens", "reports", "help", "plan", "tui",
+                       "platform"],
     "cli": ["answers", "reports", "files", "engine", "plan", "tui", "paper", "platform"],
-    "shell": ["cli", "payoff_screens", "answers", "entry", "files", "reports", "engine", "title",
-              "help", "plan", "tui", "paper", "platform"],
+    "shell": ["cli", "payoff_screens", "answers", "entry", "files", "report_screens", "reports",
+              "engine", "title", "help", "plan", "tui", "paper", "platform"],
     "tools/printer_config": ["reports", "engine", "help", "plan", "tui", "platform"],
 }
+# Layers whose files stand in sub-folders by concern (platform/terminal/, platform/printer/, ...):
+# every sub-folder is part of the one layer, so its files may include their siblings' files.
+LAYERS_IN_ROOMS = {"platform"}
 SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -43,12 +51,15 @@ def layer_of(relative):
     """The layer whose folder holds the file itself; None for files of no layer (tests,
     benchmarks, the build)."""
     folder = relative.parent.as_posix()
-    return folder if folder in LAYERS else None
+    if folder in LAYERS:
+        return folder
+    return next((layer for layer in LAYERS_IN_ROOMS if folder.startswith(layer + "/")), None)
 
 
 def layer_files(root):
     return [path.relative_to(root)
-            for folder in LAYERS for path in sorted((root / folder).glob("*"))
+            for folder in LAYERS
+            for path in sorted((root / folder).glob("**/*" if folder in LAYERS_IN_ROOMS else "*"))
             if path.suffix in SOURCE_SUFFIXES]
 
 

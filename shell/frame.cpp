@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 #include "thornquillet_version.h"
 #include "tui/screen.h"
 

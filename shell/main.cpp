@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 #include "paper/pdf_pages.h"
-#include "platform/pdf_printer_file.h"
-#include "platform/terminal.h"
+#include "platform/printer/pdf_printer_file.h"
+#include "platform/terminal/terminal.h"
 #include "reports/printer_settings.h"
 #include "shell/planner.h"
 

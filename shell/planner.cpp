@@ -1,8 +1,7 @@
 #include "shell/planner.h"
 
 #include "help/help.h"
-#include "platform/text_window.h"
-#include "reports/reports.h"
+#include "platform/terminal/text_window.h"
 #include "shell/frame.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
@@ -24,7 +23,6 @@ int RunPlanner() {
   TitleAnimation();
   HelpModuleStartup();
   tui::SetFieldHelp(ShowFieldHelp);
-  ReportModuleStartup();
 
   tui::CursorHide();
   platform::SetTextWindow(1, 1, 80, 25);

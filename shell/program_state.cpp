@@ -3,9 +3,8 @@
 #include "help/help.h"
 #include "plan/plan.h"
 #include "plan/status_line.h"
-#include "platform/memory.h"
-#include "platform/text_window.h"
-#include "reports/report_sink.h"
+#include "platform/machines/memory.h"
+#include "platform/terminal/text_window.h"
 #include "shell/frame.h"
 #include "shell/main_menu.h"
 #include "tui/field_editing.h"
@@ -13,7 +12,6 @@
 
 void ResetProgramState() {
   platform::ResetTextWindow();
-  ResetReportState();  // its lines live in working memory, all freed next
   platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
   tui::ResetIdleState();
   tui::SetFieldHelp(nullptr);

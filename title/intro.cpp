@@ -1,7 +1,7 @@
 #include "title/intro.h"
 
 #include "platform/platform.h"
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 #include "title/title_animation.h"
 #include "tui/idle.h"
 #include "tui/screen.h"

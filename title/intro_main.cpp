@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 #include "thornquillet_version.h"
 #include "title/intro.h"
 

@@ -1,7 +1,7 @@
 #include "title/title_animation.h"
 
 #include "platform/platform.h"
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 #include "title/screen_image.h"
 #include "title/title_images.h"
 #include "tui/screen.h"

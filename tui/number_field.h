@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/real_text.h"
+#include "platform/text/real_text.h"
 #include "tui/text_field.h"
 
 namespace tui {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 #include "tui/screen.h"
 
 namespace tui {

@@ -14,8 +14,8 @@
 #include "files/plan_record.h"
 #include "files/temp_directory.h"
 #include "plan/plan.h"
-#include "platform/headless_backend.h"
-#include "platform/memory.h"
+#include "platform/machines/headless_backend.h"
+#include "platform/machines/memory.h"
 #include "reports/report_sink.h"
 
 namespace command_test {
@@ -53,7 +53,6 @@ class CommandTest : public ::testing::Test {
   CommandTest() {
     platform::Install(&machine);
     platform::SetMemoryBudget(platform::kDefaultMemoryBudget);
-    ResetReportState();
     machine.SetNow({2026, 12, 12, 9, 30, 0});
   }
   ~CommandTest() override { platform::Install(nullptr); }

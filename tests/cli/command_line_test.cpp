@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plan/plan.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 
 namespace {
 

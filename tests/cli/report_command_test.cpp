@@ -10,7 +10,7 @@
 #include "files/plan_file.h"
 #include "files/plan_fixtures.h"
 #include "reports/report_selection.h"
-#include "reports/reports.h"
+#include "report_screens/reports.h"
 #include "shell/shared_plan.h"
 
 namespace command_test {

@@ -18,7 +18,7 @@
 
 // The glyph table is header-only, so the harness reads the screen back without the platform
 // library.
-#include "../../platform/terminal_glyphs.h"
+#include "../../platform/terminal/terminal_glyphs.h"
 
 namespace e2e {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/memory.h"
+#include "platform/machines/memory.h"
 #include "tui/keys.h"
 
 namespace {

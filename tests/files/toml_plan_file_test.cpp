@@ -7,7 +7,7 @@
 
 #include "files/temp_directory.h"
 #include "plan/money.h"
-#include "platform/headless_backend.h"
+#include "platform/machines/headless_backend.h"
 #include "platform/platform.h"
 
 namespace {

@@ -28,7 +28,6 @@ struct Place {
 class HelpPlacesTest : public HelpTest {
  protected:
   HelpPlacesTest() {
-    ResetReportState();
     LastMenuItem = 1;
     // One creditor, so that the list, the update form, the results and the save name are
     // reachable.
@@ -41,7 +40,6 @@ class HelpPlacesTest : public HelpTest {
     ThePlan().PledgeMoney = 100;
     ThePlanCheckpoint().Take(ThePlan());  // as loaded: the main menu quits without a question
   }
-  ~HelpPlacesTest() override { ResetReportState(); }
 };
 
 TEST_F(HelpPlacesTest, F1OpensTheTopicOfItsPlaceAndTheScreenCarriesOn) {

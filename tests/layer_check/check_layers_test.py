@@ -17,6 +17,9 @@ def include(*targets):
 # Every tree starts from these files, whose includes all point down.
 CLEAN_TREE = {
     "platform/clock.h": "",
+    # The platform's rooms are one layer: a room's file includes its siblings' and the face.
+    "platform/terminal/writer.h": include("platform/clock.h", "platform/text/utf8.h"),
+    "platform/text/utf8.h": "",
     "tui/screen.h": include("platform/clock.h"),
     "tui/screen.cpp": include("tui/screen.h", "platform/clock.h"),
     "title/image.h": include("tui/screen.h"),
@@ -52,6 +55,9 @@ class CheckLayersTest(unittest.TestCase):
              "layer fault: tui/screen.h (tui) includes reports/report.h (reports)"),
             ("platform/clock.h", "tui/screen.h",
              "layer fault: platform/clock.h (platform) includes tui/screen.h (tui)"),
+            # A room of the platform is still the platform.
+            ("platform/text/utf8.h", "tui/screen.h",
+             "layer fault: platform/text/utf8.h (platform) includes tui/screen.h (tui)"),
             # Nested folders are layers of their own, with their own place in the order.
             ("title/art/encoder.cpp", "shell/menu.cpp",
              "layer fault: title/art/encoder.cpp (title/art) includes shell/menu.cpp (shell)"),
@@ -77,6 +83,9 @@ class CheckLayersTest(unittest.TestCase):
               "tui/b.cpp": include("tui/b.h", "tui/c.h"), "tui/b.h": "",
               "tui/c.cpp": include("tui/c.h", "tui/a.h"), "tui/c.h": ""},
              "layer fault: cycle tui/a -> tui/b -> tui/c -> tui/a"),
+            ({"platform/text/utf8.h": include("platform/terminal/writer.h")},
+             "layer fault: cycle platform/terminal/writer -> platform/text/utf8 -> "
+             "platform/terminal/writer"),
             ({"title/art/a.h": include("title/art/b.h"), "title/art/b.h": include("title/art/a.h")},
              "layer fault: cycle title/art/a -> title/art/b -> title/art/a"),
         ]

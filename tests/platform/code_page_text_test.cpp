@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/code_page_text.h"
+#include "platform/text/code_page_text.h"
 
 namespace {
 

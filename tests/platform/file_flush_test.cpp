@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/temp_directory.h"
-#include "platform/file_replace.h"
+#include "platform/files/file_replace.h"
 #include "platform/platform.h"
 #include "support/headless_test.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_backend.h"
+#include "platform/machines/headless_backend.h"
 
 namespace {
 

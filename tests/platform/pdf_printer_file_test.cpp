@@ -1,6 +1,6 @@
 // A PDF file as the printer: each job replaces the file with the document its renderer draws,
 // and a job that is given up, cannot be drawn or cannot be written leaves the file as it was.
-#include "platform/pdf_printer_file.h"
+#include "platform/printer/pdf_printer_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/temp_directory.h"
-#include "platform/headless_backend.h"
+#include "platform/machines/headless_backend.h"
 
 namespace {
 

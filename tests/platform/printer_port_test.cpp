@@ -1,7 +1,7 @@
 // The printer's destinations on the real system: files, device paths, pipes and spooler commands
 // run in a scratch directory. Waits use deadlines of a fraction of a second, and every test that
 // waits on a pipe or a process has a watchdog, so that a lost deadline fails instead of hanging.
-#include "platform/printer_port.h"
+#include "platform/printer/printer_port.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -24,7 +24,7 @@
 
 #include "files/temp_directory.h"
 #include "platform/platform.h"
-#include "platform/process_group.h"
+#include "platform/printer/process_group.h"
 #include "support/own_device.h"
 #include "support/watchdog.h"
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/config_folders.h"
-#include "platform/locale_paper.h"
+#include "platform/files/config_folders.h"
+#include "platform/printer/locale_paper.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/file_problem.h"
+#include "platform/files/file_problem.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal_input.h"
-#include "platform/terminal_keys.h"
+#include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_keys.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // puts back exactly the ones found. Each case runs in a child process of its own with a
 // pseudo-terminal as its standard input and output, since the actions and the terminal belong
 // to the whole process.
-#include "platform/terminal_session.h"
+#include "platform/terminal/terminal_session.h"
 
 #include <pty.h>
 #include <sys/wait.h>

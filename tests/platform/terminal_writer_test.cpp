@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal_glyphs.h"
-#include "platform/terminal_writer.h"
+#include "platform/terminal/terminal_glyphs.h"
+#include "platform/terminal/terminal_writer.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "plan/money.h"
 #include "reports/report_fixture.h"
 #include "reports/report_selection.h"
-#include "reports/reports.h"
 
 namespace {
 

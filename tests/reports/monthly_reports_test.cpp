@@ -8,7 +8,6 @@
 
 #include "reports/report_fixture.h"
 #include "reports/report_selection.h"
-#include "reports/reports.h"
 
 namespace {
 
@@ -111,7 +110,7 @@ const RowCase kRowCases[] = {
 
 TEST_F(MonthlyReportTest, WideFiguresKeepEveryDigitAndTheRowWidth) {
   for (const RowCase& c : kRowCases) {
-    ResetReportState();
+    store = ReportStore();
     plan = Plan();
     results = Results();
     const int row = AddCreditor("Name", c.apr, c.balance, c.minimum);

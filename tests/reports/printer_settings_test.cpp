@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "files/temp_directory.h"
-#include "platform/headless_backend.h"
+#include "platform/machines/headless_backend.h"
 
 namespace {
 

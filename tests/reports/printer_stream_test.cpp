@@ -33,7 +33,7 @@ TEST_F(PrinterStreamTest, IsWhatThePrinterGetsForTheSameReports) {
   for (const PrinterSettings& settings : {DefaultPrinterSettings(), dot_matrix, plain}) {
     const std::size_t before = machine.PrinterBytes().size();
     for (const auto report : {PaymentScheduleReport, BalanceReport, PriorityReport}) {
-      PrinterSink printer(settings, PrinterErrorPrompt);
+      PrinterSink printer(settings, PrinterErrorPrompt, store);
       report(General(), Run(), Today(), printer);
     }
     EXPECT_EQ(PrinterStreamOf(General(), Run(), Today(), kAllReports, settings),
@@ -45,7 +45,7 @@ TEST_F(PrinterStreamTest, IsWhatThePrinterGetsForTheSameReports) {
 TEST_F(PrinterStreamTest, AStoreThatRanOutOfMemoryDoesNotStopIt) {
   const std::string whole =
       PrinterStreamOf(General(), Run(), Today(), kPriorityReport, DefaultPrinterSettings());
-  TheReportState().OutputStopped = true;
+  store.OutputStopped = true;
   EXPECT_EQ(PrinterStreamOf(General(), Run(), Today(), kPriorityReport, DefaultPrinterSettings()),
             whole);
   EXPECT_GT(whole.size(), 20u * 134);

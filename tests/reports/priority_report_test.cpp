@@ -10,7 +10,6 @@
 #include "reports/monthly_reports.h"
 #include "reports/report_fixture.h"
 #include "reports/report_selection.h"
-#include "reports/reports.h"
 
 namespace {
 

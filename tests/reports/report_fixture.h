@@ -12,12 +12,13 @@
 #include "engine/accelerated_plan.h"
 #include "plan/plan.h"
 #include "plan/tql_conversion.h"
-#include "platform/headless_backend.h"
-#include "reports/printer_error_prompt.h"
+#include "platform/machines/headless_backend.h"
+#include "report_screens/printer_error_prompt.h"
 #include "reports/printer_settings.h"
 #include "reports/report_date.h"
 #include "reports/report_selection.h"
 #include "reports/report_sink.h"
+#include "reports/report_store.h"
 #include "support/headless_test.h"
 #include "tui/windows.h"
 
@@ -108,7 +109,7 @@ class ReportTest : public HeadlessTestOf<PrinterMachine> {
   }
   // One report sent to the printer as Alt-P sends it, printer errors asked about in the box.
   void Print(decltype(ReportGenerator::generate) report) {
-    PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
+    PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt, store);
     report(General(), Run(), Today(), printer);
   }
 
@@ -118,6 +119,8 @@ class ReportTest : public HeadlessTestOf<PrinterMachine> {
 
   Plan plan;
   Results results;
+  // The request's report store, as the results screen owns it.
+  ReportStore store;
 };
 
 // Lines of 132 blanks and of 132 "=", which every report has several of.

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ascii_keys.h"
-#include "platform/memory.h"
+#include "platform/terminal/ascii_keys.h"
+#include "platform/machines/memory.h"
 #include "reports/monthly_reports.h"
-#include "reports/printer_error_prompt.h"
+#include "report_screens/printer_error_prompt.h"
 #include "reports/report_fixture.h"
 #include "reports/report_selection.h"
-#include "reports/reports.h"
 
 namespace {
 
@@ -23,10 +22,10 @@ class ReportSinkTest : public report_test::ReportTest {
   static std::size_t LineBlock() {
     const platform::MemoryMark mark = platform::Mark();
     const std::size_t before = platform::LargestFreeBlock();
-    StoreReportLine("x");
+    ReportStore probe;
+    probe.StoreLine("x");
     const std::size_t block = before - platform::LargestFreeBlock();
     platform::Release(mark);
-    ClearReportStore();
     return block;
   }
   int PromptTones() const {
@@ -44,24 +43,23 @@ TEST_F(ReportSinkTest, StoreRefusesWhileNoMoreThanItsReserveIsFree) {
   };
   for (const Case c : {Case{5000, false}, Case{5001, true}}) {
     platform::SetMemoryBudget(c.free);
-    ClearReportStore();
-    TheReportState().OutputStopped = c.stored;  // a stored line clears it, a refusal sets it
-    StoreReportLine("a line");
-    EXPECT_EQ(TheReportState().FirstLine != nullptr, c.stored) << c.free;
-    EXPECT_EQ(OutputStopped(), !c.stored) << c.free;
+    store.Clear();
+    store.OutputStopped = c.stored;  // a stored line clears it, a refusal sets it
+    store.StoreLine("a line");
+    EXPECT_EQ(store.FirstLine != nullptr, c.stored) << c.free;
+    EXPECT_EQ(store.OutputStopped, !c.stored) << c.free;
   }
 }
 
 TEST_F(ReportSinkTest, StoreKeepsLinesInOrderBothWays) {
-  for (const char* text : {"one", "two", "three"}) StoreReportLine(text);
-  const ReportState& state = TheReportState();
-  ASSERT_NE(state.FirstLine, nullptr);
-  EXPECT_EQ(state.FirstLine->Text(), "one");
-  EXPECT_EQ(state.FirstLine->next->Text(), "two");
-  EXPECT_EQ(state.LastLine->Text(), "three");
-  EXPECT_EQ(state.LastLine->previous->previous, state.FirstLine);
-  EXPECT_EQ(state.FirstLine->previous, nullptr);
-  EXPECT_EQ(state.LastLine->next, nullptr);
+  for (const char* text : {"one", "two", "three"}) store.StoreLine(text);
+  ASSERT_NE(store.FirstLine, nullptr);
+  EXPECT_EQ(store.FirstLine->Text(), "one");
+  EXPECT_EQ(store.FirstLine->next->Text(), "two");
+  EXPECT_EQ(store.LastLine->Text(), "three");
+  EXPECT_EQ(store.LastLine->previous->previous, store.FirstLine);
+  EXPECT_EQ(store.FirstLine->previous, nullptr);
+  EXPECT_EQ(store.LastLine->next, nullptr);
 }
 
 // A store that runs out within the first year block of "all three": what was stored stays,
@@ -84,7 +82,7 @@ TEST_F(ReportSinkTest, RefusalMidBlockLeavesEveryLaterLineOut) {
 // Printing one line: up to four attempts go unnoticed; then the user decides.
 TEST_F(ReportSinkTest, FourAttemptsBeforeTheUserIsAsked) {
   machine.refused_writes = 3;
-  PrintReportLine("line", kWithLineEnd, PrinterErrorPrompt);
+  PrintReportLine(store, "line", kWithLineEnd, PrinterErrorPrompt);
   EXPECT_EQ(Printed(), "line\r\n");
   EXPECT_EQ(machine.write_calls, 4);
   EXPECT_EQ(PromptTones(), 0);
@@ -99,10 +97,10 @@ TEST_F(ReportSinkTest, FourAttemptsBeforeTheUserIsAsked) {
     EXPECT_EQ(machine.AttributeAt(52, 13), 15 + 16 * 4) << "the A";
   });
   Key('r');
-  PrintReportLine("next", kWithoutLineEnd, PrinterErrorPrompt);
+  PrintReportLine(store, "next", kWithoutLineEnd, PrinterErrorPrompt);
   EXPECT_EQ(Printed(), "line\r\nnext");
   EXPECT_EQ(machine.write_calls, 5);
-  EXPECT_FALSE(OutputStopped());
+  EXPECT_FALSE(store.OutputStopped);
   EXPECT_TRUE(machine.ScriptDone());
 }
 
@@ -115,13 +113,13 @@ TEST_F(ReportSinkTest, OnlyRAndAClosePromptAndEveryWaitHasItsTone) {
   const Case kCases[] = {
       {"x\rR", false, "line"}, {"r", false, "line"}, {"A", true, ""}, {" 1a", true, ""}};
   for (const Case& c : kCases) {
-    ResetReportState();
+    store = ReportStore();
     machine.refused_writes = 4;
     const std::size_t printed_before = machine.PrinterBytes().size();
     const int tones_before = PromptTones();
     for (const char* key = c.keys; *key; ++key) Key(*key);
-    PrintReportLine("line", kWithoutLineEnd, PrinterErrorPrompt);
-    EXPECT_EQ(OutputStopped(), c.stopped) << c.keys;
+    PrintReportLine(store, "line", kWithoutLineEnd, PrinterErrorPrompt);
+    EXPECT_EQ(store.OutputStopped, c.stopped) << c.keys;
     EXPECT_EQ(Printed().substr(printed_before), c.printed) << c.keys;
     EXPECT_EQ(PromptTones() - tones_before, static_cast<int>(std::string(c.keys).size()))
         << c.keys;
@@ -138,7 +136,7 @@ TEST_F(ReportSinkTest, AbortDropsTheRestOfTheReport) {
   Then([&] { machine.FailPrinterAfter(SIZE_MAX, platform::kIoOk); });
   Key('a');
   Print(PaymentScheduleReport);
-  EXPECT_TRUE(OutputStopped());
+  EXPECT_TRUE(store.OutputStopped);
   const std::string printed = Printed();
   ASSERT_GE(printed.size(), 1 + 3 * 134u);
   EXPECT_EQ(printed.substr(0, 1), "\x0f");
@@ -150,8 +148,8 @@ TEST_F(ReportSinkTest, AbortDropsTheRestOfTheReport) {
 
 // Once output has stopped, a printer takes nothing more: no line, no form feed, no codes.
 TEST_F(ReportSinkTest, StoppedOutputReachesNoPrinter) {
-  TheReportState().OutputStopped = true;
-  PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
+  store.OutputStopped = true;
+  PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt, store);
   printer.ReportStarts();
   printer.SendLine("line");
   printer.PageEnds();
@@ -164,12 +162,12 @@ TEST_F(ReportSinkTest, StoppedOutputReachesNoPrinter) {
 TEST_F(ReportSinkTest, PrinterAsksTheQuestionItIsHanded) {
   std::vector<bool> answers = {true, false};
   int asked = 0;
-  PrinterSink printer(ThePrinterSettings(), [&] { return answers[asked++]; });
+  PrinterSink printer(ThePrinterSettings(), [&] { return answers[asked++]; }, store);
   machine.refused_writes = 100;
   printer.SendLine("line");
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(machine.write_calls, 4 + 1) << "four attempts, then one after the Retry";
-  EXPECT_TRUE(OutputStopped());
+  EXPECT_TRUE(store.OutputStopped);
   EXPECT_EQ(PromptTones(), 0);
   EXPECT_EQ(machine.TextAt(22, 13, 7), "       ");
 }

@@ -48,7 +48,7 @@ class TwoPlansTest : public report_test::ReportTest {
   // the second), one print request.
   std::string PrintPlans(const std::vector<int>& order) {
     const std::size_t from = machine.PrinterBytes().size();
-    PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt);
+    PrinterSink printer(ThePrinterSettings(), PrinterErrorPrompt, store);
     for (int which : order) {
       const Plan& printed = which == 1 ? plan : second_plan;
       const Results& figures = which == 1 ? results : *second_results;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/memory.h"
+#include "platform/machines/memory.h"
 #include "platform/platform.h"
 
 namespace {

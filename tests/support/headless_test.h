@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/ascii_keys.h"
-#include "platform/headless_backend.h"
-#include "platform/memory.h"
-#include "platform/text_window.h"
+#include "platform/terminal/ascii_keys.h"
+#include "platform/machines/headless_backend.h"
+#include "platform/machines/memory.h"
+#include "platform/terminal/text_window.h"
 #include "shell/program_state.h"
 #include "tui/keys.h"
 #include "tui/windows.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ascii_keys.h"
+#include "platform/terminal/ascii_keys.h"
 #include "tui/keys.h"
 
 namespace key_script {

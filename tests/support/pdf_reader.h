@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/terminal_glyphs.h"  // header-only: the end-to-end tests link no layer
+#include "../../platform/terminal/terminal_glyphs.h"  // header-only: the end-to-end tests link no layer
 
 namespace pdf_reader {
 

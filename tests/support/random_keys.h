@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/ascii_keys.h"
-#include "platform/headless_backend.h"
+#include "platform/terminal/ascii_keys.h"
+#include "platform/machines/headless_backend.h"
 #include "tui/keys.h"
 
 namespace random_keys {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_window.h"
+#include "platform/terminal/text_window.h"
 #include "support/headless_test.h"
 #include "title/art/title_art.h"
 #include "title/intro.h"

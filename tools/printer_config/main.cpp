@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/batch_backend.h"
-#include "platform/command_signals.h"
+#include "platform/machines/batch_backend.h"
+#include "platform/machines/command_signals.h"
 #include "tools/printer_config/printer_config.h"
 
 int main(int argc, char** argv) {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <ostream>
 
-#include "platform/file_problem.h"
-#include "platform/file_replace.h"
+#include "platform/files/file_problem.h"
+#include "platform/files/file_replace.h"
 #include "platform/platform.h"
 #include "reports/printer_settings.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/config_folders.h"
+#include "platform/files/config_folders.h"
 
 namespace printer_config_tool {
 

@@ -1,9 +1,0 @@
-#include "platform/command_signals.h"
-
-#include <csignal>
-
-namespace platform {
-
-void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
-
-}  // namespace platform
