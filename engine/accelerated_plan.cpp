@@ -68,20 +68,6 @@ class TableOrderingProgress final : public EngineProgress {
 
 }  // namespace
 
-// Any row, not only the lowest-priority one: a higher-priority debt whose minimum payment does
-// not keep up with its interest can still owe after the last row was paid off by its own
-// minimums, and the plan has then not paid everything off.
-bool DebtsOwedAfterMonth(const Plan& plan, const Results& results, int month) {
-  for (int row = 1; row <= RowsInUse(plan); ++row) {
-    if (results.BalanceSchedule[row][month] > 0) return true;
-  }
-  return false;
-}
-
-bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results) {
-  return DebtsOwedAfterMonth(plan, results, kLastMonth);
-}
-
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress) {
   const int rows = RowsInUse(plan);
   // The year does not matter: a `.TQL` plan has no promotion and no one-time payment.
@@ -116,6 +102,6 @@ PayoffRun PayoffRunOf(const Plan& plan, const Results& results) {
     run.balances.emplace_back(balances, balances + kLastMonth + 1);
   }
   run.totals = results.Totals;
-  run.undetermined = DebtsOwedAfterLastMonth(plan, results);
+  run.undetermined = DebtsOwedAfterMonth(run, kLastMonth);
   return run;
 }

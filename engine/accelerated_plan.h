@@ -13,12 +13,6 @@
 // true when any row of the table still owes money at the end of month 72.
 bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress);
 
-// Some debt of the plan and results RunAcceleratedPlan left is still owed at the end of the
-// month with that index.
-bool DebtsOwedAfterMonth(const Plan& plan, const Results& results, int month);
-// The undetermined verdict: some debt is still owed at the end of month 72.
-bool DebtsOwedAfterLastMonth(const Plan& plan, const Results& results);
-
 // The run RunAcceleratedPlan left, in the general form the reports read: places are the
 // table's rows in order.
 PayoffRun PayoffRunOf(const Plan& plan, const Results& results);

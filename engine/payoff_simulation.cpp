@@ -176,6 +176,9 @@ void SetAcceleratedTotals(PayoffRun& run) {
 
 }  // namespace
 
+// Any debt, not only the lowest-priority one: a higher-priority debt whose minimum payment does
+// not keep up with its interest can still owe after the last one was paid off by its own
+// minimums, and the plan has then not paid everything off.
 bool DebtsOwedAfterMonth(const PayoffRun& run, int month) {
   month = std::min(month, run.last_month);
   return std::any_of(run.balances.begin(), run.balances.end(),
