@@ -87,7 +87,7 @@ bool ReadAmount(std::string_view text, Money& value) {
     return false;
   }
   value = RoundToCents(ValueOfText(text));
-  return value <= kMaxAmount;
+  return value <= kMaxPlanPledge;
 }
 
 // A strategy by its chooser number or by the name a plan file of our own gives it.
@@ -148,7 +148,8 @@ bool SetOption(Option option, std::string_view value, CommandLine& line, std::st
     case Option::kPledge: {
       Money amount = 0;
       if (!ReadAmount(value, amount)) {
-        error = "--pledge takes an amount from 0 to 99999.99 dollars, such as 150 or 150.50";
+        error = "--pledge takes an amount from 0 to 999999.99 dollars (99999.99 for a .TQL plan), "
+                "such as 150 or 150.50";
         return false;
       }
       line.overrides.pledge = amount;

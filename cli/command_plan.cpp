@@ -78,6 +78,10 @@ bool LoadTqlPlan(const std::string& file_name, const PlanOverrides& overrides, D
     error = platform::ShownName(file_name + kNoCustomOrder);
     return false;
   }
+  if (overrides.pledge > kMaxAmount) {
+    error = platform::ShownName(file_name + ": a .TQL plan takes a pledge of at most 99999.99");
+    return false;
+  }
   ApplyOverrides(overrides, plan);
   const int year = overrides.start_year.value_or(
       FirstReportYear(platform::TheClock().Now(), plan.StartMonth));

@@ -36,7 +36,7 @@ const char* const kUsageText =
     "  --plan N          1: pledge money from the start month on, 2: from one month later\n"
     "  --start-month M   the month the plan starts, 1 (January) to 12 (December), or YYYY-MM\n"
     "                    with its year (else this year; next year for January in December)\n"
-    "  --pledge AMOUNT   pledge money each month, 0 to 99999.99 dollars\n"
+    "  --pledge AMOUNT   pledge money each month, 0 to 999999.99 (.TQL: 99999.99)\n"
     "  --help            this text\n"
     "  --version         the version\n"
     "The settings options replace the plan file's own for this run; the file is not changed.\n"

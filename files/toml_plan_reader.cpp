@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int64_t kFileFormat = 1;
-constexpr Money kMaxPledge = 999999.99;
 constexpr Money kMaxDebtAmount = 9999999.99;  // balances, payments and one-time payments
 constexpr int kMaxAmountDecimals = 2;
 constexpr int kEarliestYear = 1900;
@@ -280,10 +279,10 @@ bool PlanReader::ReadSettings(const toml::table& root, DebtPlan& plan) {
   plan.first_year = (month - 1) / 12;
   plan.start_month = (month - 1) % 12 + 1;
 
-  plan.largest_pledge = kMaxPledge;
+  plan.largest_pledge = kMaxPlanPledge;
   if (const toml::node* pledge = root.get("pledge");
       pledge != nullptr &&
-      !ReadAmount(*pledge, "pledge", 0, kMaxPledge, "from 0 to 999,999.99", plan.pledge)) {
+      !ReadAmount(*pledge, "pledge", 0, kMaxPlanPledge, "from 0 to 999,999.99", plan.pledge)) {
     return false;
   }
   if (const toml::node* strategy = root.get("strategy")) {

@@ -14,6 +14,8 @@
 constexpr int kMaxPlanMonths = 600;
 constexpr int kMaxPlanDebts = 100;
 constexpr int kMaxDebtNameLength = 40;  // characters, not bytes
+// The most pledge money a plan of our own holds (a `.TQL` plan: kMaxAmount).
+constexpr Money kMaxPlanPledge = 999999.99;
 
 // How a debt is paid when it gets its minimum payment only (the yardstick the plan is measured
 // against).

@@ -192,7 +192,8 @@ TEST(CommandLineTest, SettingsOutsideTheLimitsAreRefused) {
       "error: --start-month takes a month from 1 (January) to 12 (December), or a year from 1900 "
       "to 9994 and a month as YYYY-MM, such as 2027-03";
   const char* const kPledge =
-      "error: --pledge takes an amount from 0 to 99999.99 dollars, such as 150 or 150.50";
+      "error: --pledge takes an amount from 0 to 999999.99 dollars (99999.99 for a .TQL plan), "
+      "such as 150 or 150.50";
   ExpectReadings({
       {{"compare", "--strategy", "0", "a"}, kStrategy},
       {{"compare", "--strategy", "5", "a"}, kStrategy},
@@ -209,8 +210,8 @@ TEST(CommandLineTest, SettingsOutsideTheLimitsAreRefused) {
       {{"compare", "--start-month", "27-03", "a"}, kMonth},
       {{"compare", "--start-month", "2027-03-01", "a"}, kMonth},
       {{"compare", "--start-month", "-3", "a"}, kMonth},
-      {{"compare", "--pledge", "100000", "a"}, kPledge},
-      {{"compare", "--pledge", "99999.995", "a"}, kPledge},
+      {{"compare", "--pledge", "1000000", "a"}, kPledge},
+      {{"compare", "--pledge", "999999.995", "a"}, kPledge},
       {{"compare", "--pledge", "1.234", "a"}, kPledge},
       {{"compare", "--pledge", "-5", "a"}, kPledge},
       {{"compare", "--pledge", "1,500", "a"}, kPledge},

@@ -162,6 +162,17 @@ TEST_F(TomlPlanCommandTest, AHundredDebtsPrintOnPagesOfTheirLength) {
   EXPECT_EQ(priority_pages, 4);  // 30 debts a page
 }
 
+// A plan of our own takes the larger pledge on the command line too; a .TQL plan cannot hold it.
+TEST_F(TomlPlanCommandTest, APledgeAboveTheTqlLimitFitsOnlyAPlanOfOurOwn) {
+  WriteText("home.toml", kHousehold);
+  EXPECT_EQ(Run({"compare", "--pledge", "150000", "home.toml"}).exit_code, 0);
+  WritePlan("A.TQL", command_test::WorkedExample());
+  const CommandRun refused = Run({"compare", "--pledge", "150000", "A.TQL"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.err, "thornquillet: A.TQL: a .TQL plan takes a pledge of at most 99999.99\n");
+  EXPECT_EQ(Run({"compare", "--pledge", "99999.99", "A.TQL"}).exit_code, 0);
+}
+
 TEST_F(TomlPlanCommandTest, ABadFileIsRefusedWithItsLineOnce) {
   WriteText("bad.toml", "format = 1\nstart = \"2027-02\"\nplege = 100\n");
   const CommandRun run = Run({"compare", "bad.toml"});
