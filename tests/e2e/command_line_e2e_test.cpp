@@ -193,10 +193,15 @@ TEST_F(CommandLineE2eTest, HelpAndMistakesAnswerWithTheirExitCodes) {
       {{"--help"}, 0, "Usage: thornquillet ", ""},
       {{"--version"}, 0, "thornquillet (Thornquillet(tm) Debt Liquidator) ", ""},
       {{"draw", "VISA.TQL"}, 2, "", "thornquillet: unknown command 'draw' (try 'thornquillet --help')\n"},
-      {{"chart", "--pledge", "100000", "VISA.TQL"},
+      {{"chart", "--pledge", "1000000", "VISA.TQL"},
        2,
        "",
-       "thornquillet: --pledge takes an amount from 0 to 99999.99 dollars, such as 150 or 150.50\n"},
+       "thornquillet: --pledge takes an amount from 0 to 999999.99 dollars (99999.99 for a .TQL "
+       "plan), such as 150 or 150.50\n"},
+      {{"chart", "--pledge", "100000", "VISA.TQL"},
+       1,
+       "",
+       "thornquillet: VISA.TQL: a .TQL plan takes a pledge of at most 99999.99\n"},
       {{"chart", "GONE.TQL"}, 1, "", "thornquillet: GONE.TQL: no such file\n"},
   };
   for (const Case& c : cases) {
