@@ -47,8 +47,8 @@ void ShowFrameNote(int lines, std::string_view text) {
 
 std::string RangeNote(std::string_view what, int first, int shown, int total) {
   if (shown >= total) return "";
-  return " " + std::string(what) + " " + std::to_string(first + 1) + "-" + std::to_string(first + shown) + " of " +
-         std::to_string(total) + " ";
+  return " " + std::string(what) + " " + std::to_string(first + 1) + "-" +
+         std::to_string(first + shown) + " of " + std::to_string(total) + " ";
 }
 
 bool ScrollView::Move(uint8_t scan) {
