@@ -2,13 +2,6 @@
 
 
 #include "plan/money.h"
-#include "platform/terminal/terminal_glyphs.h"
-
-std::string Utf8Of(std::string_view text) {
-  std::string out;
-  for (char c : text) platform::AppendGlyph(out, static_cast<uint8_t>(c));
-  return out;
-}
 
 std::string DisplayName(std::string_view name) {
   const std::size_t last = name.find_last_not_of(' ');

@@ -7,8 +7,6 @@
 
 #include "plan/money.h"
 
-// The code page 437 text as UTF-8.
-std::string Utf8Of(std::string_view text);
 // A debt's name (UTF-8) without the blanks the entry forms pad it with.
 std::string DisplayName(std::string_view name);
 // The columns UTF-8 text takes: one a character.

@@ -37,9 +37,7 @@ StrategyOutcome WithStrategy(DebtPlan plan, const StrategyName& strategy, Payoff
   outcome.name = strategy.name;
   outcome.is_strategy = true;
   outcome.months = static_cast<int>(totals.AcceleratedMonths);
-  // No months at all (nothing paid in the first month): debt free as the plan starts, not
-  // before.
-  outcome.debt_free_month = run.first_month + std::max(outcome.months, 1) - 1;
+  outcome.debt_free_month = DebtFreeMonth(run.first_month, outcome.months);
   outcome.last_month = run.last_month;
   outcome.interest = PaidFigure(totals.AcceleratedInterest);
   outcome.paid = PaidFigure(totals.AcceleratedPaid);
@@ -72,7 +70,7 @@ StrategyOutcome WithMinimumsOnly(const DebtPlan& plan, const ProfileTotals& tota
   outcome.undetermined = NormalProfileUndetermined(totals);
   outcome.savings_undetermined = outcome.undetermined;
   outcome.months = static_cast<int>(totals.NormalMonths);
-  outcome.debt_free_month = first_month + std::max(outcome.months, 1) - 1;
+  outcome.debt_free_month = DebtFreeMonth(first_month, outcome.months);
   outcome.interest = PaidFigure(totals.NormalInterest);
   outcome.paid = PaidFigure(totals.NormalPaid);
   const MinimumOnlySeries series = ComputeMinimumOnlySeries(plan);

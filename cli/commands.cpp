@@ -24,6 +24,7 @@
 #include "platform/machines/command_signals.h"
 #include "platform/files/file_problem.h"
 #include "platform/files/file_replace.h"
+#include "platform/text/code_page_text.h"
 #include "reports/report_date.h"
 #include "reports/report_selection.h"
 
@@ -52,7 +53,7 @@ int PrintReport(const CommandLine& line, const DebtPlan& loaded, std::ostream& o
   }
   bool complete = true;
   for (const std::string& text : ReportLinesFor(plan, run, today, line.report, &complete)) {
-    out << Utf8Of(text) << '\n';
+    out << platform::Utf8OfCodePage(text) << '\n';
   }
   if (!complete) {
     err << kProgramName << "not enough memory for the whole report\n";

@@ -43,8 +43,7 @@ std::vector<StrategyGoal> GoalsFor(const DebtPlan& plan, int months, bool all_st
     DebtPlan trial = plan;
     trial.strategy = strategy.code;
     StrategyGoal goal{strategy.name, SmallestPledgeFinishingWithin(trial, months, run)};
-    // As compare shows them: never debt free before the plan starts, never less than nothing paid.
-    goal.goal.debt_free_month = std::max(goal.goal.debt_free_month, plan.start_month);
+    // As compare shows it: never less than nothing paid.
     goal.goal.interest = PaidFigure(goal.goal.interest);
     goals.push_back(goal);
   }

@@ -10,14 +10,12 @@ namespace {
 
 constexpr int kMonthsPerYear = 12;
 
-void ClearResults(Results& results, int rows) {
+// The rows in use get all their months from the run; the flags of the rows after them must
+// read false.
+void ClearYearFlags(Results& results) {
   for (int row = 1; row <= kMaxCreditors; ++row) {
     std::fill_n(results.PaymentYearFlags[row], kPlanYears + 1, false);
     std::fill_n(results.BalanceYearFlags[row], kPlanYears + 1, false);
-  }
-  for (int row = 1; row <= rows; ++row) {
-    std::fill_n(results.PaymentSchedule[row], kLastMonth + 1, Money{0});
-    std::fill_n(results.BalanceSchedule[row], kLastMonth + 1, Money{0});
   }
 }
 
@@ -78,7 +76,7 @@ bool RunAcceleratedPlan(Plan& plan, Results& results, EngineProgress& progress) 
   const bool undetermined = RunPayoff(debts, run, ordering);
 
   results.ScheduleStartMonth = static_cast<uint8_t>(run.first_month);
-  ClearResults(results, rows);
+  ClearYearFlags(results);
   for (int row = 1; row <= rows; ++row) {
     std::copy(run.payments[row - 1].begin(), run.payments[row - 1].end(),
               results.PaymentSchedule[row]);

@@ -16,7 +16,7 @@ class MinimumPayer {
   MinimumPayer(const Debt& debt, int first_month)
       : debt_(debt),
         balance_(debt.balance),
-        ratio_(debt.balance > 0 ? debt.payment / debt.balance : 0),
+        ratio_(PaymentRatioOf(debt)),
         month_(first_month) {}
 
   // One month. Returns the payment; on the shrinking rule the month that pays the debt off

@@ -91,7 +91,7 @@ class Simulation {
       // Plan 2 holds the pledge money back in the first month.
       const bool deferred = month == plan_.start_month && plan_.liquidation_plan == 2;
       pledge.extra = deferred ? 0 : pledge.running;
-      if (!plan_.extras.empty()) pledge.extra = pledge.extra + ExtraPaymentsIn(plan_, month);
+      pledge.extra = pledge.extra + ExtraPaymentsIn(plan_, month);
       for (int place : paying_order_) {
         if (pledge.extra > 0) {
           PayWithExtra(rows_[place], pledge);

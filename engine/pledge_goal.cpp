@@ -40,7 +40,7 @@ PledgeGoal SmallestPledgeFinishingWithin(const DebtPlan& plan, int months, Payof
   goal.reachable = true;
   goal.pledge = found.pledge;
   goal.months = static_cast<int>(run.totals.AcceleratedMonths);
-  goal.debt_free_month = run.first_month + goal.months - 1;
+  goal.debt_free_month = DebtFreeMonth(run.first_month, goal.months);
   Money debts = 0;
   for (const Debt& debt : found.debts) debts += debt.balance;
   goal.interest = run.totals.AcceleratedPaid - debts;

@@ -14,12 +14,6 @@ std::vector<int> PriorityOrderOf(const DebtPlan& plan);
 // promotion ends.
 void RankByRateInMonth(const DebtPlan& plan, int month, std::vector<int>& by_balance);
 
-// The share of the balance the minimum payment represents. Every balance a plan takes is above
-// 0; a row without one (a damaged file) counts as having no ratio instead of dividing by zero.
-inline Money PaymentRatioOf(const Debt& debt) {
-  return debt.balance > 0 ? debt.payment / debt.balance : 0;
-}
-
 // Stable sort of items[0..count), largest key first. An element moves ahead of another only
 // when that one's key is strictly less, which gives the same order as an exchange sort that
 // swaps neighbours on "less than"; insertion costs fewer moves on the nearly sorted tables

@@ -65,6 +65,12 @@ struct DebtPlan {
   int Debts() const { return static_cast<int>(debts.size()); }
 };
 
+// The share of the balance the minimum payment represents. Every balance a plan takes is above
+// 0; a row without one (a damaged file) counts as having no ratio instead of dividing by zero.
+inline Money PaymentRatioOf(const Debt& debt) {
+  return debt.balance > 0 ? debt.payment / debt.balance : 0;
+}
+
 // The rate of the debt in month index `month`, percent a year.
 inline Money RateInMonth(const Debt& debt, int month) {
   return month <= debt.promo_until ? debt.promo_apr : debt.apr;

@@ -2,9 +2,16 @@
 // totals beside the normal profile's, and the verdict.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "plan/plan.h"
+
+// The month index of the last payment of a plan that pays for `months` months from
+// `first_month`: one that pays nothing is debt free as it starts, never before.
+inline int DebtFreeMonth(int first_month, int months) {
+  return first_month + std::max(months, 1) - 1;
+}
 
 struct PayoffRun {
   int first_month = 1;  // month index of the first month paid

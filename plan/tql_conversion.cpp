@@ -2,19 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/terminal/terminal_glyphs.h"
-
-namespace {
-
-// The name's code page bytes as UTF-8, blanks included: the reports turn it back into the
-// same bytes.
-std::string Utf8NameOf(std::string_view code_page_name) {
-  std::string name;
-  for (char c : code_page_name) platform::AppendGlyph(name, static_cast<uint8_t>(c));
-  return name;
-}
-
-}  // namespace
+#include "platform/text/code_page_text.h"
 
 DebtPlan DebtPlanOf(const Plan& plan, int first_year) {
   DebtPlan debts;
@@ -30,7 +18,8 @@ DebtPlan DebtPlanOf(const Plan& plan, int first_year) {
   for (int row = 1; row <= rows; ++row) {
     const Creditor& creditor = plan.Creditors[row];
     Debt debt;
-    debt.name = Utf8NameOf(creditor.CreditorName.View());
+    // Blanks included: the reports turn it back into the same bytes.
+    debt.name = platform::Utf8OfCodePage(creditor.CreditorName.View());
     debt.balance = creditor.Balance;
     debt.apr = creditor.APR;
     debt.payment = creditor.MinimumPayment;

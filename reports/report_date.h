@@ -9,7 +9,7 @@
 
 struct ReportDate {
   std::string prepared;  // " 3/ 7/2027"
-  int first_year = 0;    // the label of the first year block
+  int first_year = 0;    // the year a `.TQL` plan's first month falls in (the file has none)
 };
 
 // The year rule: this year, or next year when a plan that starts in January is prepared in

@@ -42,6 +42,12 @@ std::string ConvertedText(std::string_view utf8, ByteOf byte_of) {
 
 std::string CodePageBytesOf(std::string_view utf8) { return ConvertedText(utf8, PageByteOf); }
 
+std::string Utf8OfCodePage(std::string_view code_page_text) {
+  std::string utf8;
+  for (char c : code_page_text) AppendGlyph(utf8, static_cast<uint8_t>(c));
+  return utf8;
+}
+
 std::string CodePageTextOf(std::string_view utf8) { return ConvertedText(utf8, CodePageByteOf); }
 
 }  // namespace platform

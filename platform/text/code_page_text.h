@@ -17,4 +17,8 @@ std::string CodePageTextOf(std::string_view utf8);
 // the blank.
 std::string CodePageBytesOf(std::string_view utf8);
 
+// The page's bytes as UTF-8, each as the page shows it (its pictures of the control codes
+// included).
+std::string Utf8OfCodePage(std::string_view code_page_text);
+
 }  // namespace platform

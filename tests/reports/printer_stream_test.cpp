@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/machines/memory.h"
 #include "reports/monthly_reports.h"
 #include "reports/priority_report.h"
 #include "reports/report_fixture.h"
@@ -42,13 +43,17 @@ TEST_F(PrinterStreamTest, IsWhatThePrinterGetsForTheSameReports) {
   }
 }
 
+// The store of the same request ran out of working memory; the printer's bytes are made afresh
+// and are whole all the same.
 TEST_F(PrinterStreamTest, AStoreThatRanOutOfMemoryDoesNotStopIt) {
   const std::string whole =
-      PrinterStreamOf(General(), Run(), Today(), kPriorityReport, DefaultPrinterSettings());
-  store.OutputStopped = true;
-  EXPECT_EQ(PrinterStreamOf(General(), Run(), Today(), kPriorityReport, DefaultPrinterSettings()),
+      PrinterStreamOf(General(), Run(), Today(), kAllReports, DefaultPrinterSettings());
+  platform::SetMemoryBudget(kStoreReserve + 2000);
+  FormatIntoStore(store, General(), Run(), Today(), kAllReports);
+  ASSERT_TRUE(store.OutputStopped);
+  EXPECT_EQ(PrinterStreamOf(General(), Run(), Today(), kAllReports, DefaultPrinterSettings()),
             whole);
-  EXPECT_GT(whole.size(), 20u * 134);
+  EXPECT_GT(whole.size(), 60u * 134);
 }
 
 }  // namespace
