@@ -7,7 +7,7 @@
 
 #include "plan/plan.h"
 
-enum class FileChoice : uint8_t { kSave = 0, kLoad = 1, kNew = 2, kAbandon = 3 };
+enum class FileChoice : uint8_t { kSave = 0, kLoad = 1, kNew = 2, kAbandon = 3, kHousehold = 4 };
 
 struct FileColours {
   int frame_foreground, frame_background;  // File Options box and name box

@@ -7,3 +7,7 @@
 // Returns the chosen file's name as it is on disk, followed by blanks to 13 characters (the
 // blanks are not part of the name); an empty text after Esc or when no file matches.
 std::string PickFile(std::string_view pattern);
+
+// Offers the plan files of the current directory, `.TQL` and `.toml`; returns the chosen file's
+// name as it is on disk (no padding), empty after Esc or when there is none.
+std::string PickPlanFile();

@@ -1,5 +1,7 @@
 #include "files/toml_plan_file.h"
 
+#include <utility>
+
 #include "platform/files/file_problem.h"
 #include "platform/platform.h"
 
@@ -11,7 +13,8 @@ constexpr std::size_t kLargestPlanFile = 1 << 20;
 
 }  // namespace
 
-bool LoadTomlPlanFile(const std::string& file_name, DebtPlan& plan, std::string& error) {
+bool LoadTomlPlanFile(const std::string& file_name, DebtPlan& plan, std::string& error,
+                      std::string* file_text) {
   platform::Files& files = platform::TheFiles();
   int handle = 0;
   if (const int opened = files.OpenFile(file_name, handle); opened != platform::kIoOk) {
@@ -35,5 +38,7 @@ bool LoadTomlPlanFile(const std::string& file_name, DebtPlan& plan, std::string&
     error = platform::ShownName(file_name) + ": too large for a plan file (more than 1 MiB)";
     return false;
   }
-  return ReadTomlPlan(text, file_name, plan, error);
+  if (!ReadTomlPlan(text, file_name, plan, error)) return false;
+  if (file_text != nullptr) *file_text = std::move(text);
+  return true;
 }

@@ -22,8 +22,9 @@ bool ReadTomlPlan(std::string_view text, const std::string& shown_name, DebtPlan
                   std::string& error);
 
 // Reads the file (through the platform's file calls) and parses it; open/read failures give
-// platform::FileProblemText's text.
-bool LoadTomlPlanFile(const std::string& file_name, DebtPlan& plan, std::string& error);
+// platform::FileProblemText's text. `text`, when given, receives the file's text.
+bool LoadTomlPlanFile(const std::string& file_name, DebtPlan& plan, std::string& error,
+                      std::string* text = nullptr);
 
 // The text of a .toml plan file holding `plan` (for convert); reading it back gives the same
 // plan, bit for bit, whenever the plan keeps the file's rules (see TomlPlanProblem).

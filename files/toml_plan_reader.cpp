@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int64_t kFileFormat = 1;
-constexpr Money kMaxDebtAmount = 9999999.99;  // balances, payments and one-time payments
 constexpr int kMaxAmountDecimals = 2;
 constexpr int kEarliestYear = 1900;
 constexpr int kLatestYear = 9999;
@@ -460,6 +459,7 @@ bool PlanReader::ReadDebts(const toml::table& root, DebtPlan& plan) {
                    debt.order)) {
       return false;
     }
+    debt.table = static_cast<int>(tables.size()) + 1;
     plan.debts.push_back(debt);
     tables.push_back(&table);
   }
@@ -495,6 +495,7 @@ bool PlanReader::ReadExtras(const toml::table& root, DebtPlan& plan) {
                                          "from 0.01 to 9,999,999.99", extra.amount)) {
       return false;
     }
+    extra.table = static_cast<int>(plan.extras.size()) + 1;
     plan.extras.push_back(extra);
   }
   return true;
@@ -538,23 +539,6 @@ std::string RefusalText(const std::string& file_name, std::string_view text,
   return shown + "\n" + number + " | " + platform::ShownName(line);
 }
 
-bool SamePlan(const DebtPlan& a, const DebtPlan& b) {
-  const auto same_debt = [](const Debt& x, const Debt& y) {
-    return x.name == y.name && x.balance == y.balance && x.apr == y.apr &&
-           x.payment == y.payment && x.minimum == y.minimum && x.promo_apr == y.promo_apr &&
-           x.promo_until == y.promo_until && x.order == y.order;
-  };
-  const auto same_extra = [](const ExtraPayment& x, const ExtraPayment& y) {
-    return x.month == y.month && x.amount == y.amount;
-  };
-  return a.first_year == b.first_year && a.start_month == b.start_month &&
-         a.months == b.months && a.liquidation_plan == b.liquidation_plan &&
-         a.pledge == b.pledge && a.strategy == b.strategy &&
-         std::equal(a.debts.begin(), a.debts.end(), b.debts.begin(), b.debts.end(), same_debt) &&
-         std::equal(a.extras.begin(), a.extras.end(), b.extras.begin(), b.extras.end(),
-                    same_extra);
-}
-
 }  // namespace
 
 bool ReadTomlPlan(std::string_view text, const std::string& shown_name, DebtPlan& plan,
@@ -568,6 +552,6 @@ std::string TomlPlanProblem(const DebtPlan& plan) {
   DebtPlan read;
   const std::optional<Refusal> refusal = ParsePlan(TomlPlanText(plan), "", read);
   if (refusal) return refusal->message;
-  if (!SamePlan(plan, read)) return "an amount or rate has more than two decimals";
+  if (!SameDebtPlan(plan, read)) return "an amount or rate has more than two decimals";
   return "";
 }

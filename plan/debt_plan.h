@@ -16,6 +16,8 @@ constexpr int kMaxPlanDebts = 100;
 constexpr int kMaxDebtNameLength = 40;  // characters, not bytes
 // The most pledge money a plan of our own holds (a `.TQL` plan: kMaxAmount).
 constexpr Money kMaxPlanPledge = 999999.99;
+// The largest balance, payment and one-time payment a plan of our own holds.
+constexpr Money kMaxDebtAmount = 9999999.99;
 
 // How a debt is paid when it gets its minimum payment only (the yardstick the plan is measured
 // against).
@@ -43,11 +45,15 @@ struct Debt {
   Money promo_apr = 0;  // the rate up to and including promo_until; 0: no promotion
   int promo_until = 0;
   int order = 0;  // with PayoffOrder::kCustom
+  // The [[debt]] table of the .toml file this debt was read from, 1 first; 0 for a debt typed
+  // since. Saving over that file rewrites this table's values in place.
+  int table = 0;
 };
 
 struct ExtraPayment {
   int month = 0;
   Money amount = 0;
+  int table = 0;  // the [[extra]] table it was read from, as Debt::table
 };
 
 struct DebtPlan {
@@ -64,6 +70,10 @@ struct DebtPlan {
   int LastMonth() const { return start_month + months - 1; }
   int Debts() const { return static_cast<int>(debts.size()); }
 };
+
+// The two plans hold the same settings, debts and one-time payments, in the same order (where
+// each came from in a file does not count).
+bool SameDebtPlan(const DebtPlan& a, const DebtPlan& b);
 
 // The share of the balance the minimum payment represents. Every balance a plan takes is above
 // 0; a row without one (a damaged file) counts as having no ratio instead of dividing by zero.

@@ -24,5 +24,12 @@ bool PlanCheckpoint::ChangedIn(const Plan& plan) const {
   const auto settings = [](const Plan& p) {
     return std::tie(p.StartMonth, p.LiquidationPlan, p.PledgeMoney, p.PayoffStrategy);
   };
-  return settings(plan) != settings(kept_) || EnteredCreditors(plan) != EnteredCreditors(kept_);
+  return kept_.kind != PlanKind::kTql || settings(plan) != settings(kept_.tql) ||
+         EnteredCreditors(plan) != EnteredCreditors(kept_.tql);
+}
+
+bool PlanCheckpoint::ChangedIn(const HeldPlan& plan) const {
+  if (plan.kind != kept_.kind) return true;
+  if (!plan.IsHousehold()) return ChangedIn(plan.tql);
+  return !SameDebtPlan(plan.household.plan, kept_.household.plan);
 }

@@ -5,9 +5,13 @@
 #include <cstring>
 
 #include "payoff_screens/results_screen.h"
+#include "payoff_screens/household_results.h"
 #include "payoff_screens/strategy_chooser.h"
 #include "entry/creditor_entry_form.h"
 #include "entry/creditor_list_view.h"
+#include "entry/household_entry_form.h"
+#include "entry/household_list_view.h"
+#include "entry/household_settings.h"
 #include "entry/settings_screens.h"
 #include "files/file_options.h"
 #include "files/unsaved_changes.h"
@@ -29,27 +33,49 @@ struct MenuItem {
   const char* text;
   const char* description;
   char hot_letter;  // 0: the item has no hot letter that runs it
-  void (*run)(Plan& plan, Results& results);
+  void (*run)(HeldPlan& plan, Results& results);
 };
 
+// Each item runs the screen of the plan's kind: a household plan's screens take the general
+// plan itself, a `.TQL` plan's take its record.
 const MenuItem kMenu[kItems] = {
     {" [1] Choose Start Month", "The month you put your debt liquidation plan into action", 'C',
-     [](Plan& plan, Results&) { StartMonthScreen(plan); }},
+     [](HeldPlan& plan, Results&) {
+       plan.IsHousehold() ? HouseholdStartMonthScreen(plan.household.plan)
+                          : StartMonthScreen(plan.tql);
+     }},
     {" [2] Select Liquidation Plan", "Select a liquidation plan that fits your budget", 'S',
-     [](Plan& plan, Results&) { PlanChooser(plan); }},
+     [](HeldPlan& plan, Results&) {
+       plan.IsHousehold() ? HouseholdPlanChooser(plan.household.plan) : PlanChooser(plan.tql);
+     }},
     {" [3] Input Pledge Money", "The extra amount pledged each month toward debt liquidation", 'I',
-     [](Plan& plan, Results&) { PledgeMoneyScreen(plan); }},
+     [](HeldPlan& plan, Results&) {
+       plan.IsHousehold() ? HouseholdPledgeScreen(plan.household.plan)
+                          : PledgeMoneyScreen(plan.tql);
+     }},
     {" [4] Enter Creditor Information", "Data entry for Name, APR, Balance, Minimum Payment", 'E',
-     [](Plan& plan, Results&) { CreditorEntryForm(plan); }},
+     [](HeldPlan& plan, Results&) {
+       plan.IsHousehold() ? HouseholdEntryForm(plan.household.plan)
+                          : CreditorEntryForm(plan.tql);
+     }},
     {" [5] Update/View Creditor Information",
      "Update/View creditor information before printing (Recommended)", 'U',
-     [](Plan& plan, Results&) { CreditorListView(plan); }},
+     [](HeldPlan& plan, Results&) {
+       plan.IsHousehold() ? HouseholdListView(plan.household.plan) : CreditorListView(plan.tql);
+     }},
     {" [6] Thornquillet(tm) Payoff Strategy", "Pick a payoff strategy", 'D',
-     [](Plan& plan, Results&) { ChooseStrategy(plan); }},
+     [](HeldPlan& plan, Results&) {
+       plan.IsHousehold() ? ChooseHouseholdStrategy(plan.household.plan)
+                          : ChooseStrategy(plan.tql);
+     }},
     {" [7] View/Print Thornquillet(tm) Reports",
-     "Calculates/Sends reports to the screen for viewing", 'V', ShowResults},
+     "Calculates/Sends reports to the screen for viewing", 'V',
+     [](HeldPlan& plan, Results& results) {
+       plan.IsHousehold() ? ShowHouseholdResults(plan.household.plan)
+                          : ShowResults(plan.tql, results);
+     }},
     {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F',
-     [](Plan& plan, Results&) { FileOptions(plan, ThePlanCheckpoint()); }},
+     [](HeldPlan& plan, Results&) { FileOptions(plan, ThePlanCheckpoint()); }},
     {" [Q] Quit Program", "Quit the Debt Liquidation Program", 0, nullptr},
 };
 
@@ -139,9 +165,9 @@ void MainMenu() {
       confirmed = action.confirm;
     }
     if (current == kQuitItem) {
-      quit = MayLetPlanGo(ThePlan(), ThePlanCheckpoint());
+      quit = MayLetPlanGo(TheHeldPlan(), ThePlanCheckpoint());
     } else {
-      kMenu[current - 1].run(ThePlan(), TheResults());
+      kMenu[current - 1].run(TheHeldPlan(), TheResults());
     }
     LastMenuItem = static_cast<uint8_t>(current);
   }

@@ -16,7 +16,7 @@ void ResetProgramState() {
   tui::ResetIdleState();
   tui::SetFieldHelp(nullptr);
   ResetHelpState();
-  ThePlan() = Plan{};
+  TheHeldPlan() = HeldPlan{};
   ThePlanCheckpoint() = PlanCheckpoint{};
   ResetStatusLineState();
   TheResults() = Results{};

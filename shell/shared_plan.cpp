@@ -1,7 +1,7 @@
 #include "shell/shared_plan.h"
 
-Plan& ThePlan() {
-  static Plan plan;
+HeldPlan& TheHeldPlan() {
+  static HeldPlan plan;
   return plan;
 }
 

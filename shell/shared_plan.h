@@ -3,9 +3,12 @@
 // screen it runs, and nothing under the shell reaches for them.
 #pragma once
 
+#include "plan/held_plan.h"
 #include "plan/plan.h"
 #include "plan/plan_checkpoint.h"
 
-Plan& ThePlan();
+HeldPlan& TheHeldPlan();
+// The held plan's `.TQL` record: the plan itself while it is a `.TQL` plan.
+inline Plan& ThePlan() { return TheHeldPlan().tql; }
 Results& TheResults();
 PlanCheckpoint& ThePlanCheckpoint();

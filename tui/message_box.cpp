@@ -1,5 +1,7 @@
 #include "tui/message_box.h"
 
+#include <algorithm>
+
 #include "tui/keys.h"
 #include "tui/screen.h"
 
@@ -20,11 +22,12 @@ void OpenMessageBox(SavedWindow& window, std::string_view text, int frame_foregr
 
 namespace {
 
-// The box in white and yellow on red with three beeps; keys are read until `closes` takes one.
+// The box in white and yellow on red.
+constexpr int kAlertFrame = 15, kAlertText = 14, kAlertBackground = 4;
+
+// Three beeps; keys are read until `closes` takes one.
 template <typename Closes>
-uint8_t RunMessageBox(std::string_view text, Closes closes) {
-  SavedWindow window;
-  OpenMessageBox(window, text, 15, 14, 4);
+uint8_t WaitForClosingKey(SavedWindow& window, Closes closes) {
   AlertBeeps();
   uint8_t character = 0, scan = 0;
   do {
@@ -34,12 +37,39 @@ uint8_t RunMessageBox(std::string_view text, Closes closes) {
   return character;
 }
 
+template <typename Closes>
+uint8_t RunMessageBox(std::string_view text, Closes closes) {
+  SavedWindow window;
+  OpenMessageBox(window, text, kAlertFrame, kAlertText, kAlertBackground);
+  return WaitForClosingKey(window, closes);
+}
+
+bool ClosesMessage(MessageClose close, uint8_t character) {
+  return close == MessageClose::kAnyKey || character == keys::kEsc;
+}
+
 }  // namespace
 
+uint8_t ShowMessageLines(const std::vector<std::string>& lines, MessageClose close) {
+  std::size_t width = 0;
+  for (const std::string& line : lines) {
+    width = std::max(width, std::min<std::size_t>(line.size(), kMaxMessageLength));
+  }
+  CursorHide();
+  const int left = CentredLeft(static_cast<int>(width));
+  const int bottom = kMessageRow + static_cast<int>(lines.size()) - 1;
+  SavedWindow window;
+  OpenShadowWindow(window, 1, left, kMessageRow, left + static_cast<int>(width) - 1, bottom,
+                   kAlertFrame, kAlertBackground, kAlertFrame, kAlertBackground, "");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    WriteAt(left, kMessageRow + static_cast<int>(i), kAlertText, kAlertBackground,
+            std::string_view(lines[i]).substr(0, width));
+  }
+  return WaitForClosingKey(window, [close](uint8_t c) { return ClosesMessage(close, c); });
+}
+
 uint8_t ShowMessage(std::string_view text, MessageClose close) {
-  return RunMessageBox(text, [close](uint8_t character) {
-    return close == MessageClose::kAnyKey || character == keys::kEsc;
-  });
+  return RunMessageBox(text, [close](uint8_t c) { return ClosesMessage(close, c); });
 }
 
 uint8_t AskInMessageBox(std::string_view text, std::string_view answers) {

@@ -1,7 +1,9 @@
 // The planner's messages and questions: one-line shadowed boxes on row 5, centred on their text.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "tui/windows.h"
 
@@ -25,6 +27,9 @@ enum class MessageClose { kAnyKey, kEscOnly };
 // one closes it (any key, or Esc only) and the screen is restored. Returns the character of the
 // closing key.
 uint8_t ShowMessage(std::string_view text, MessageClose close);
+// A message of several lines in the same box, from row kMessageRow down, the lines left-aligned
+// in a box as wide as the longest (each cut to kMaxMessageLength).
+uint8_t ShowMessageLines(const std::vector<std::string>& lines, MessageClose close);
 // A question in the same box: keys are read until one whose character is among `answers`,
 // which is returned.
 uint8_t AskInMessageBox(std::string_view text, std::string_view answers);

@@ -58,7 +58,7 @@ class FileOptionsTest : public HeadlessTest {
     return plan;
   }
   void Run() {
-    FileOptions(ThePlan(), ThePlanCheckpoint());
+    FileOptions(TheHeldPlan(), ThePlanCheckpoint());
     EXPECT_TRUE(machine.ScriptDone()) << "File Options ended before its keys were used";
   }
 

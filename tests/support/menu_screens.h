@@ -19,6 +19,6 @@ inline void EntryForm() { CreditorEntryForm(ThePlan()); }
 inline void ListView() { CreditorListView(ThePlan()); }
 inline void Strategy() { ChooseStrategy(ThePlan()); }
 inline void ResultsScreen() { ShowResults(ThePlan(), TheResults()); }
-inline void Files() { FileOptions(ThePlan(), ThePlanCheckpoint()); }
+inline void Files() { FileOptions(TheHeldPlan(), ThePlanCheckpoint()); }
 
 }  // namespace menu_screens
