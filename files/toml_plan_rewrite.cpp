@@ -387,12 +387,6 @@ std::string TomlPlanTextOver(std::string_view original, const DebtPlan& plan) {
   if (ends_open) text += line_ending;
   const toml::table root = toml::parse(text);
   std::string rewritten = PlanFileRewrite(text, root, was).Over(plan);
-  // A last line without a line break stays without one while it stays last.
-  const std::string_view last_line =
-      std::string_view(text).substr(text.rfind('\n', text.size() - 2) + 1);
-  if (ends_open && rewritten.size() >= last_line.size() &&
-      rewritten.compare(rewritten.size() - last_line.size(), last_line.size(), last_line) == 0) {
-    rewritten.resize(rewritten.size() - line_ending.size());
-  }
+  if (ends_open) rewritten.resize(rewritten.size() - line_ending.size());
   return rewritten;
 }

@@ -31,7 +31,8 @@
 #include "plan/debt_plan.h"
 
 // The text of the plan file `original` (a text ReadTomlPlan accepts) with `plan` written into
-// it, in the file's own line breaks (LF or CRLF). ReadTomlPlan reads it back as `plan` whenever
+// it, in the file's own line breaks (LF or CRLF; without one after the last line when the file
+// has none there). ReadTomlPlan reads it back as `plan` whenever
 // the plan keeps the file's rules (see TomlPlanProblem); a plan the file already holds gives
 // `original` byte for byte. A text ReadTomlPlan refuses has nothing that could be kept safely:
 // it gives TomlPlanText(plan).
