@@ -46,10 +46,11 @@ CheckFailures BalanceFailures(const Creditor& row, Money balance, CheckingForm f
   const Money charge = row.APR * balance / kMonthlyRateDivisor;  // not rounded for this check
   if (balance <= 0) failures.push_back(" Balance must be greater than $0.00" + kPressEsc);
   if (balance > kMaxAmount) {
-    failures.push_back(" Maximum Balance allowed is $99,999.99" + kPressEsc);
+    failures.push_back(" Maximum Balance allowed is $99,999.99" + kPressEsc + kHouseholdPlanHint);
   }
   if (charge > kMaxMonthlyCharge) {
-    failures.push_back(" Monthly interest penalty exceeds $9,999.99" + kPressEsc);
+    failures.push_back(" Monthly interest penalty exceeds $9,999.99" + kPressEsc +
+                       kHouseholdPlanHint);
   }
   if (form == CheckingForm::kUpdate && row.MinimumPayment > balance) {
     failures.push_back(

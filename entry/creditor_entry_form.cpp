@@ -177,7 +177,7 @@ bool LeftWithEsc(const EntryForm& form) { return form.last_exit_key == tui::kExi
 
 void CreditorEntryForm(Plan& plan) {
   if (plan.CreditorCount >= kMaxCreditors) {
-    AlertBox(" You have already reached the maximum of 30" + kPressEsc);
+    AlertBox(" You have already reached the maximum of 30" + kPressEsc + kHouseholdPlanHint);
     return;
   }
   EntryForm form{plan, plan.CreditorCount + 1, plan.CreditorCount};
@@ -191,7 +191,7 @@ void CreditorEntryForm(Plan& plan) {
     if (!LeftWithEsc(form)) AskBalance(form);
     if (!LeftWithEsc(form)) AskPayment(form);
     if (form.creditors_so_far >= kMaxCreditors) {
-      AlertBox(" Maximum number you can have is 30" + kPressEsc);
+      AlertBox(" Maximum number you can have is 30" + kPressEsc + kHouseholdPlanHint);
       form.done = true;
     } else if (!LeftWithEsc(form)) {
       AskName(form);

@@ -29,9 +29,9 @@ constexpr const char* kMenuLine = " File Options  (S)ave  (L)oad  (N)ew   <Esc> 
 constexpr const char* kMenuStatus = "<F1> Help   (S) Save   (L) Load   (N) New   <ESC> Abandon";
 // A household plan's box names H, which saves it under another name; a `.TQL` plan's box stays
 // as it always was, and H there is told of by the help page and by the messages of its limits.
-constexpr int kHouseholdLeft = 12, kHouseholdRight = 68;
+constexpr int kHouseholdLeft = 11, kHouseholdRight = 68;
 constexpr const char* kHouseholdMenuLine =
-    " File Options  (S)ave  (H)ousehold Save As  (L)oad  (N)ew   <Esc> ";
+    " File Options  (S)ave  (H) Save As  (L)oad  (N)ew   <Esc> ";
 constexpr const char* kHouseholdMenuStatus =
     "<F1> Help  (S) Save  (H) Save As  (L) Load  (N) New  <ESC> Abandon";
 

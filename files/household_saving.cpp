@@ -15,8 +15,10 @@
 namespace {
 
 // What keeps the plan from being written as a file that reads back the same (two debts of one
-// name, a payment that only covers the interest): said before anything is written.
-bool MayBeWritten(const DebtPlan& plan) {
+// name, a payment that only covers the interest): said before anything is written. Its amounts
+// are first made what the file will hold.
+bool MayBeWritten(DebtPlan& plan) {
+  NarrowToStoredForm(plan);
   const std::string problem = TomlPlanProblem(plan);
   if (problem.empty()) return true;
   ShowPlanFileRefusal("Cannot save as a household plan: " + problem);

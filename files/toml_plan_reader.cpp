@@ -97,8 +97,6 @@ std::optional<int> DecimalsWritten(std::string_view text) {
   return std::max(decimals, 0);
 }
 
-Money Narrowed(Money value) { return FromBytes(ToBytes(value).data()); }
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 int CharacterCount(std::string_view text) {
@@ -228,7 +226,7 @@ bool PlanReader::ReadAmount(const toml::node& node, const std::string& what, Mon
   if (!decimals) return Refuse(node, what + " must be written in plain digits, such as 1200.50");
   if (*decimals > kMaxAmountDecimals) return Refuse(node, what + " has more than two decimals");
   if (!(number >= low && number <= high)) return Refuse(node, what + " must be " + range);
-  value = Narrowed(number);
+  value = AsStored(number);
   return true;
 }
 

@@ -18,3 +18,13 @@ bool SameDebtPlan(const DebtPlan& a, const DebtPlan& b) {
          std::equal(a.extras.begin(), a.extras.end(), b.extras.begin(), b.extras.end(),
                     same_extra);
 }
+
+void NarrowToStoredForm(DebtPlan& plan) {
+  plan.pledge = AsStored(plan.pledge);
+  for (Debt& debt : plan.debts) {
+    for (Money* amount : {&debt.balance, &debt.apr, &debt.payment, &debt.promo_apr}) {
+      *amount = AsStored(*amount);
+    }
+  }
+  for (ExtraPayment& extra : plan.extras) extra.amount = AsStored(extra.amount);
+}

@@ -75,6 +75,10 @@ struct DebtPlan {
 // each came from in a file does not count).
 bool SameDebtPlan(const DebtPlan& a, const DebtPlan& b);
 
+// Every amount and rate of the plan as the 6-byte form holds it, as a plan file's reader gives
+// them: a plan typed on screen then computes to the last bit what its saved file computes.
+void NarrowToStoredForm(DebtPlan& plan);
+
 // The share of the balance the minimum payment represents. Every balance a plan takes is above
 // 0; a row without one (a damaged file) counts as having no ratio instead of dividing by zero.
 inline Money PaymentRatioOf(const Debt& debt) {

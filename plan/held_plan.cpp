@@ -30,5 +30,6 @@ HouseholdPlan HouseholdPlanOf(const Plan& plan, int today_year, int today_month)
   debts.largest_pledge = kMaxPlanPledge;
   // The record keeps names to their 12 places, blanks included; a name of our own does not.
   for (Debt& debt : debts.debts) debt.name.erase(debt.name.find_last_not_of(' ') + 1);
+  NarrowToStoredForm(debts);
   return household;
 }

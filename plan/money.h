@@ -34,3 +34,5 @@ inline Money ValueOfText(std::string_view text) { return platform::RealValue(tex
 using StoredMoney = std::array<uint8_t, 6>;
 StoredMoney ToBytes(Money value);
 Money FromBytes(const uint8_t* bytes);
+// The value as its 6-byte form holds it.
+inline Money AsStored(Money value) { return FromBytes(ToBytes(value).data()); }
