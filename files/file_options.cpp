@@ -35,12 +35,12 @@ constexpr const char* kHouseholdMenuLine =
 constexpr const char* kHouseholdMenuStatus =
     "<F1> Help  (S) Save  (H) Save As  (L) Load  (N) New  <ESC> Abandon";
 
-FileChoice MenuChoice() {
+FileChoice MenuChoice(bool household) {
   for (;;) {
     uint8_t character = 0, scan = 0;
     tui::ReadKeyCode(character, scan, 0);
     if (character == 0 && scan == keys::kF1) {
-      ShowHelp(HelpTopic::kFileOptions);
+      ShowHelp(household ? HelpTopic::kHouseholdFileOptions : HelpTopic::kFileOptions);
       continue;
     }
     switch (character) {
@@ -145,7 +145,7 @@ void FileOptions(HeldPlan& plan, PlanCheckpoint& checkpoint) {
   tui::CursorHide();
   tui::SavedWindow window;
   DrawMenu(state.colours, plan.IsHousehold(), window);
-  state.choice = MenuChoice();
+  state.choice = MenuChoice(plan.IsHousehold());
   tui::CloseWindow(window);
   switch (state.choice) {
     case FileChoice::kSave:

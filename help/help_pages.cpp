@@ -172,6 +172,21 @@ const HelpPageText kFileOptions{
     {16, "<Esc>   Abandons any file operation and returns to the Main Menu.", {"<Esc>"}},
 };
 
+const HelpPageText kHouseholdFileOptions{
+    {1, "    A household plan is kept in a .toml file, plain text that any", {}},
+    {2, "editor can change too: up to 100 debts over up to 600 months,", {}},
+    {3, "amounts in the millions, promotions and one-time payments.", {}},
+    {5, "(S)ave       Saves the plan to its file.  Your comments and", {"(S)ave"}},
+    {6, "             layout in the file are kept; only what changed is", {}},
+    {7, "             written.", {}},
+    {9, "(H) Save As  Saves the plan under a new name (.toml is added).", {"(H)"}},
+    {10, "             In a plan of 30 creditors, H makes it a household", {}},
+    {11, "             plan, which holds more.", {}},
+    {13, "(L)oad      Loads a .TQL or a .toml plan file.", {"(L)oad"}},
+    {14, "(N)ew       Clears the plan and starts a new household plan.", {"(N)ew"}},
+    {16, "<Esc>       Returns to the Main Menu.", {"<Esc>"}},
+};
+
 const HelpPageText kPayoffStrategy{
     {1, "Thornquillet allows you the flexibility to select between three  ", {}},
     {2, "payoff strategies.  The Pledge Money and the extra money from", {}},
@@ -320,6 +335,8 @@ const std::vector<HelpTopicText> kTopics{
     {HelpTopic::kStrategiesSideBySide, " Help - Strategies Side by Side ",
      &kStrategiesSideBySide, nullptr},
     {HelpTopic::kPayoffDates, " Help - Payoff Dates ", &kPayoffDates, nullptr},
+    {HelpTopic::kHouseholdFileOptions, " Help - Household Plan Files ", &kHouseholdFileOptions,
+     nullptr},
 };
 
 }  // namespace

@@ -21,4 +21,5 @@ enum class HelpTopic : uint8_t {
   kPayoffStrategy,
   kStrategiesSideBySide,
   kPayoffDates,
+  kHouseholdFileOptions,
 };

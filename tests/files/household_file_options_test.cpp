@@ -88,7 +88,7 @@ TEST_F(HouseholdFileOptionsTest, SavingOverItsOwnFileKeepsWhatThePersonWrote) {
   EXPECT_FALSE(ThePlanCheckpoint().ChangedIn(TheHeldPlan())) << "a saved plan is the checkpoint";
 }
 
-TEST_F(HouseholdFileOptionsTest, TheHouseholdBoxNamesSaveAs) {
+TEST_F(HouseholdFileOptionsTest, TheHouseholdBoxNamesSaveAsAndItsHelp) {
   ASSERT_NO_FATAL_FAILURE(HoldWrittenPlan());
   Then([this] {
     EXPECT_EQ(TextAt(11, 5, 58), " File Options  (S)ave  (H) Save As  (L)oad  (N)ew   <Esc> ")
@@ -98,6 +98,11 @@ TEST_F(HouseholdFileOptionsTest, TheHouseholdBoxNamesSaveAs) {
     }
     EXPECT_EQ(Attr(28, 5), Colour(0, 7));
   });
+  Press(keys::kF1);
+  Then([this] {
+    EXPECT_NE(Screen().find("Help - Household Plan Files"), std::string::npos) << Screen();
+  });
+  Esc();
   Esc();
   Run();
 }

@@ -45,7 +45,7 @@ TEST(HelpPagesTest, EveryLineFitsAndEveryMarkIsFound) {
       }
     }
   }
-  EXPECT_EQ(topics.size(), 17u) << "every topic has its words";
+  EXPECT_EQ(topics.size(), 18u) << "every topic has its words";
 }
 
 TEST(HelpPagesTest, MarksAreFoundLeftToRightAfterEachOther) {
