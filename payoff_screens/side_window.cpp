@@ -10,8 +10,8 @@ namespace side_window {
 namespace {
 
 constexpr int kFrameColour = 15, kTitleColour = 14;
-constexpr int kNoteColumn = 51;  // the frame note ends a few columns left of the corner
-constexpr int kNoteWidth = 24;
+constexpr int kNoteColumn = 49;  // the frame note ends a few columns left of the corner
+constexpr int kNoteWidth = 26;  // " creditors 85-100 of 100 " and a blank to spare
 
 int BottomOf(int lines) { return kTop + std::min(lines, kMostLines) - 1; }
 

@@ -1,7 +1,6 @@
 #include "payoff_screens/strategies_window.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,11 +31,19 @@ constexpr char kPlansOwnMark = '\x10';  // a right-pointing triangle
 constexpr std::string_view kPlansOwnNote = "\x10 the plan's strategy";
 constexpr int kNameWidth = 30;
 
-// CompareStrategies gives the strategies first, in the command line's order, then minimum
-// payments only: the bar moves over the strategies.
-constexpr int kStrategies = static_cast<int>(std::size(kStrategyNames));
 constexpr int kHeadingLines = 2;
-constexpr int kFirstNoteLine = kHeadingLines + 2 * (kStrategies + 1) + 1;  // after a blank line
+
+// The strategies of CompareStrategies' rows, in its order: the command line's four, then the
+// plan's own order when it gives one. Minimum payments only follow them.
+std::vector<PayoffOrder> StrategiesCompared(const DebtPlan& plan) {
+  std::vector<PayoffOrder> strategies;
+  for (const StrategyName& strategy : kStrategyNames) strategies.push_back(strategy.code);
+  if (GivesCustomOrder(plan)) strategies.push_back(kCustomOrder.code);
+  return strategies;
+}
+
+// After the rows of the strategies and of minimum payments only, and a blank line.
+int FirstNoteLine(int strategies) { return kHeadingLines + 2 * (strategies + 1) + 1; }
 
 // Each strategy takes two lines: marks, name and payoff order, then the figures.
 int NameLine(int row) { return kHeadingLines + 2 * row; }
@@ -79,12 +86,13 @@ std::vector<std::string> NoteLines(const std::vector<StrategyOutcome>& outcomes,
 
 struct Layout {
   ScrollView notes;
+  int first_note_line = 0;
   int lines = 0;
 };
 
 void ShowNotes(const std::vector<std::string>& notes, const Layout& layout) {
   for (int i = 0; i < layout.notes.shown; ++i) {
-    WriteLine(kFirstNoteLine + i, notes[layout.notes.first + i], kNoteColour);
+    WriteLine(layout.first_note_line + i, notes[layout.notes.first + i], kNoteColour);
   }
   ShowFrameNote(layout.lines, RangeNote("notes", layout.notes.first, layout.notes.shown,
                                         layout.notes.total));
@@ -95,50 +103,49 @@ void PaintBar(int row, int foreground, int background) {
   PaintLine(NameLine(row) + 1, foreground, background);
 }
 
-int RowOfStrategy(PayoffOrder code) {
-  for (int row = 0; row < kStrategies; ++row) {
-    if (kStrategyNames[row].code == code) return row;
-  }
-  return 0;
+int RowOfStrategy(const std::vector<PayoffOrder>& strategies, PayoffOrder code) {
+  const auto found = std::find(strategies.begin(), strategies.end(), code);
+  return found == strategies.end() ? 0 : static_cast<int>(found - strategies.begin());
 }
 
 }  // namespace
 
-std::optional<uint8_t> ChooseFromStrategiesSideBySide(const Plan& plan) {
-  const PlanCalendar calendar = TodaysCalendar(plan.StartMonth);
-  const DebtPlan debts = DebtPlanOf(plan, calendar.first_year);
-  const PayoffOrder plans_strategy = debts.strategy;
-  const std::vector<StrategyOutcome> outcomes = CompareStrategies(debts);
-  const std::vector<std::string> notes = NoteLines(outcomes, debts, calendar);
+std::optional<PayoffOrder> ChooseFromStrategiesSideBySide(const DebtPlan& plan,
+                                                          const PlanCalendar& calendar,
+                                                          PlanKind kind) {
+  const std::vector<PayoffOrder> strategies = StrategiesCompared(plan);
+  const int rows = static_cast<int>(strategies.size());
+  const std::vector<StrategyOutcome> outcomes = CompareStrategies(plan);
+  const std::vector<std::string> notes = NoteLines(outcomes, plan, calendar);
   Layout layout;
+  layout.first_note_line = FirstNoteLine(rows);
   layout.notes.total = static_cast<int>(notes.size());
-  layout.notes.shown = std::min(layout.notes.total, kMostLines - kFirstNoteLine);
-  layout.lines = kFirstNoteLine + layout.notes.shown;
+  layout.notes.shown = std::min(layout.notes.total, kMostLines - layout.first_note_line);
+  layout.lines = layout.first_note_line + layout.notes.shown;
 
   tui::SavedWindow window;
   Open(window, kTitle, layout.lines);
   WriteLine(0, std::string(kOutcomeNameHeading) + kPayoffOrderHeading, kHeadingColour);
   WriteLine(1, std::string(3, ' ') + kOutcomeFiguresHeading, kHeadingColour);
   for (int row = 0; row < static_cast<int>(outcomes.size()); ++row) {
-    const bool plans_own = row < kStrategies && kStrategyNames[row].code == plans_strategy;
+    const bool plans_own = row < rows && strategies[row] == plan.strategy;
     WriteLine(NameLine(row), NameLineText(outcomes[row], plans_own), kLineColour);
     WriteLine(NameLine(row) + 1,
-              std::string(3, ' ') + OutcomeFigures(outcomes[row], debts, calendar), kLineColour);
+              std::string(3, ' ') + OutcomeFigures(outcomes[row], plan, calendar), kLineColour);
   }
   ShowNotes(notes, layout);
-  int bar = RowOfStrategy(plans_strategy);
+  int bar = RowOfStrategy(strategies, plan.strategy);
   PaintBar(bar, kBarForeground, kBarBackground);
   ShowStatusText(kKeyLine);
 
-  std::optional<uint8_t> chosen;
+  std::optional<PayoffOrder> chosen;
   for (;;) {
     uint8_t character = 0, scan = 0;
     tui::ReadKeyCode(character, scan, 0);
     if (character == keys::kEsc) break;
     if (character == keys::kEnter) {
-      const PayoffOrder code = kStrategyNames[bar].code;
-      if (code != PayoffOrder::kLowestBalance) {  // plan files and the chooser keep the other three
-        chosen = static_cast<uint8_t>(code);
+      if (kind == PlanKind::kHousehold || strategies[bar] != PayoffOrder::kLowestBalance) {
+        chosen = strategies[bar];
         break;
       }
       tui::ShowMessage(kCommandsOnly, tui::MessageClose::kAnyKey);
@@ -149,7 +156,7 @@ std::optional<uint8_t> ChooseFromStrategiesSideBySide(const Plan& plan) {
       ShowHelp(HelpTopic::kStrategiesSideBySide);
     } else if (scan == keys::kUp || scan == keys::kDown) {
       PaintBar(bar, kLineColour, kBackground);
-      bar = (bar + (scan == keys::kUp ? kStrategies - 1 : 1)) % kStrategies;
+      bar = (bar + (scan == keys::kUp ? rows - 1 : 1)) % rows;
       PaintBar(bar, kBarForeground, kBarBackground);
     } else if (layout.notes.Page(scan)) {
       ShowNotes(notes, layout);
@@ -157,4 +164,12 @@ std::optional<uint8_t> ChooseFromStrategiesSideBySide(const Plan& plan) {
   }
   tui::CloseWindow(window);
   return chosen;
+}
+
+std::optional<uint8_t> ChooseFromStrategiesSideBySide(const Plan& plan) {
+  const PlanCalendar calendar = TodaysCalendar(plan.StartMonth);
+  const std::optional<PayoffOrder> chosen = ChooseFromStrategiesSideBySide(
+      DebtPlanOf(plan, calendar.first_year), calendar, PlanKind::kTql);
+  if (!chosen) return std::nullopt;
+  return static_cast<uint8_t>(*chosen);
 }

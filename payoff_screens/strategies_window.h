@@ -6,8 +6,17 @@
 #include <cstdint>
 #include <optional>
 
+#include "answers/plan_calendar.h"
+#include "plan/debt_plan.h"
+#include "plan/held_plan.h"
 #include "plan/plan.h"
 
-// The strategy chosen with Enter (one a plan file holds), or nothing when the window was closed
-// with Esc. The plan is not changed.
+// The strategy chosen with Enter, or nothing when the window was closed with Esc. The bar
+// moves over every strategy `compare` shows for the plan; a `.TQL` plan, whose file keeps the
+// chooser's three, is told that Lowest Balance First is the commands' own. The plan is not
+// changed.
+std::optional<PayoffOrder> ChooseFromStrategiesSideBySide(const DebtPlan& plan,
+                                                          const PlanCalendar& calendar,
+                                                          PlanKind kind);
+// The same for a `.TQL` plan, dated today.
 std::optional<uint8_t> ChooseFromStrategiesSideBySide(const Plan& plan);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
+#include "answers/strategy_names.h"
 #include "help/help.h"
+#include "payoff_screens/household_results.h"
 #include "plan/status_line.h"
 #include "plan/plan.h"
 #include "tui/keys.h"
@@ -16,18 +19,27 @@ namespace {
 struct StrategyLine {
   const char* text;
   const char* explanation;  // shown on the status line while the line is highlighted
-  uint8_t strategy;
+  PayoffOrder strategy;
 };
 
-constexpr int kLines = 3;
-const StrategyLine kStrategies[kLines] = {
+// A `.TQL` plan file keeps the first three; a household plan takes the snowball too, and its own
+// order when every debt has a place in it.
+const StrategyLine kStrategies[] = {
     {" Highest Annual Percentage Rate ", "Extra money goes to debts with the highest APR",
-     kHighestRate},
+     PayoffOrder::kHighestRate},
     {" Highest Monthly Finance Charge ",
-     "Extra money goes to debts with the highest monthly finance charge", kHighestFinanceCharge},
+     "Extra money goes to debts with the highest monthly finance charge",
+     PayoffOrder::kHighestFinanceCharge},
     {" Quick Elimination              ",
-     "Extra money goes to debts that can be eliminated the quickest", kQuickElimination},
+     "Extra money goes to debts that can be eliminated the quickest",
+     PayoffOrder::kQuickElimination},
+    {" Lowest Balance First           ", "Extra money goes to debts with the lowest balance",
+     PayoffOrder::kLowestBalance},
+    {" Order of Your Own              ", "Extra money goes to debts in the order you gave them",
+     PayoffOrder::kCustom},
 };
+constexpr int kTqlLines = 3;
+constexpr int kHouseholdLinesWithoutOwnOrder = 4;
 
 constexpr int kTop = 12;
 constexpr int kFrameColour = 12, kBoxBackground = 4;
@@ -39,10 +51,10 @@ struct Geometry {
 };
 
 // The box is as wide as the longest line plus one, centred, then shifted one column left.
-Geometry ComputeGeometry() {
+Geometry ComputeGeometry(int lines) {
   int longest = 0;
-  for (const StrategyLine& line : kStrategies) {
-    longest = std::max(longest, static_cast<int>(std::strlen(line.text)));
+  for (int i = 0; i < lines; ++i) {
+    longest = std::max(longest, static_cast<int>(std::strlen(kStrategies[i].text)));
   }
   const int width = longest + 1;
   const int left = 40 - width / 2;
@@ -50,8 +62,8 @@ Geometry ComputeGeometry() {
   return {left - 1, right - 1, right - left + 3};
 }
 
-int LineOfStrategy(uint8_t strategy) {
-  for (int line = 1; line <= kLines; ++line) {
+int LineOfStrategy(PayoffOrder strategy, int lines) {
+  for (int line = 1; line <= lines; ++line) {
     if (kStrategies[line - 1].strategy == strategy) return line;
   }
   return 1;
@@ -65,16 +77,16 @@ void ShowExplanation(int line) {
   tui::WriteCentred(kStatusRow, 7, 0, kStrategies[line - 1].explanation);
 }
 
-}  // namespace
-
-void ChooseStrategy(Plan& plan) {
-  const Geometry geometry = ComputeGeometry();
+// The first `lines` strategies in a red box, the bar on `current`'s line: the one accepted with
+// Enter, or nothing after Esc.
+std::optional<PayoffOrder> PickStrategy(int lines, PayoffOrder current) {
+  const Geometry geometry = ComputeGeometry(lines);
   const tui::PickColours c = tui::PickListColours(kColours);
-  int line = LineOfStrategy(plan.PayoffStrategy);
+  int line = LineOfStrategy(current, lines);
   tui::SavedWindow window;
-  tui::OpenShadowWindow(window, 1, geometry.left, kTop, geometry.right, kTop + kLines - 1,
+  tui::OpenShadowWindow(window, 1, geometry.left, kTop, geometry.right, kTop + lines - 1,
                         kFrameColour, kBoxBackground, kFrameColour, kBoxBackground, "");
-  for (int i = 1; i <= kLines; ++i) {
+  for (int i = 1; i <= lines; ++i) {
     tui::WriteAt(geometry.left, kTop + i - 1, c.text_foreground, c.text_background,
                  kStrategies[i - 1].text);
   }
@@ -87,8 +99,8 @@ void ChooseStrategy(Plan& plan) {
     int candidate = line;
     if (character == 0) {
       if (scan == keys::kF1) ShowHelp(HelpTopic::kPayoffStrategy);
-      if (scan == keys::kUp) candidate = line == 1 ? kLines : line - 1;
-      if (scan == keys::kDown) candidate = line == kLines ? 1 : line + 1;
+      if (scan == keys::kUp) candidate = line == 1 ? lines : line - 1;
+      if (scan == keys::kDown) candidate = line == lines ? 1 : line + 1;
     }
     if (candidate != line) {
       PaintBar(geometry, line, c.text_foreground, c.text_background);
@@ -98,7 +110,24 @@ void ChooseStrategy(Plan& plan) {
       ShowExplanation(line);
     }
   } while (character != keys::kEnter && character != keys::kEsc);
-  if (character == keys::kEnter) plan.PayoffStrategy = kStrategies[line - 1].strategy;
   tui::CloseWindow(window);
   ClearStatusLine();
+  if (character == keys::kEsc) return std::nullopt;
+  return kStrategies[line - 1].strategy;
+}
+
+}  // namespace
+
+void ChooseStrategy(Plan& plan) {
+  const std::optional<PayoffOrder> chosen =
+      PickStrategy(kTqlLines, static_cast<PayoffOrder>(plan.PayoffStrategy));
+  if (chosen) plan.PayoffStrategy = static_cast<uint8_t>(*chosen);
+}
+
+void ChooseHouseholdStrategy(DebtPlan& plan) {
+  const int lines =
+      kHouseholdLinesWithoutOwnOrder + (GivesCustomOrder(plan) ? 1 : 0);
+  if (const std::optional<PayoffOrder> chosen = PickStrategy(lines, plan.strategy)) {
+    plan.strategy = *chosen;
+  }
 }

@@ -1,10 +1,13 @@
 #include "report_screens/reports.h"
 
+#include <functional>
+
 #include "engine/accelerated_plan.h"
 #include "plan/status_line.h"
 #include "plan/tql_conversion.h"
 #include "platform/machines/memory.h"
 #include "platform/platform.h"
+#include "report_screens/held_report_lines.h"
 #include "report_screens/printer_error_prompt.h"
 #include "report_screens/report_viewer.h"
 #include "reports/printer_channel.h"
@@ -30,6 +33,13 @@ ReportInput ReportInputOf(const Plan& plan, const Results& results) {
   const ReportDate today = ReportDateOf(platform::TheClock().Now(), plan.StartMonth);
   return ReportInput{today, DebtPlanOf(plan, today.first_year), PayoffRunOf(plan, results)};
 }
+
+// The request asks for its input as it formats and again as it prints, each time dated then.
+using ReportInputToday = std::function<ReportInput()>;
+
+// Where the viewed lines are kept: in working memory, as a `.TQL` plan's always were, or whole
+// in the program's own memory, however long a household plan runs.
+enum class ViewedLines { kWorkingMemory, kWhole };
 
 void ReportMemoryNotice() {
   tui::SavedWindow window;
@@ -76,10 +86,35 @@ void PrintReports(const ReportInput& input, uint8_t selection, ReportStore& stor
   WatchKeysWhilePrinting(false);
 }
 
-}  // namespace
+// Formats the selection into the store in working memory and views it; true when the viewer
+// was left to print. A request that does not fit is viewed as far as it was stored.
+bool ViewInWorkingMemory(const ReportInputToday& input_today, uint8_t selection,
+                         ReportStore& store) {
+  const platform::MemoryMark mark = platform::Mark();
+  {
+    const ReportInput input = input_today();
+    FormatIntoStore(store, input.plan, input.run, input.date, selection);
+  }
+  if (store.OutputStopped) ReportMemoryNotice();
+  const bool print = ReportViewer(store);
+  store.Clear();
+  platform::Release(mark);
+  return print;
+}
 
-void ShowReports(const Plan& plan, const Results& results, uint8_t selection,
-                 ReportStore& store) {
+bool ViewWhole(const ReportInputToday& input_today, uint8_t selection) {
+  HeldReportLines lines;
+  {
+    const ReportInput input = input_today();
+    for (const ReportGenerator* report : ReportsOf(selection)) {
+      report->generate(input.plan, input.run, input.date, lines);
+    }
+  }
+  return ReportViewer(lines.Store());
+}
+
+void ShowRequest(const ReportInputToday& input_today, uint8_t selection, ReportStore& store,
+                 ViewedLines viewed) {
   tui::CursorHide();
   tui::SavedWindow window;
   tui::OpenWindow(window, 0, 5, 5, 76, 21, kTextColour, 0, kTextColour, 0, "");
@@ -88,16 +123,26 @@ void ShowReports(const Plan& plan, const Results& results, uint8_t selection,
   ShowStatusText(kKeyHint);
   tui::ShowScreen();
 
-  const platform::MemoryMark mark = platform::Mark();
-  {
-    const ReportInput input = ReportInputOf(plan, results);
-    FormatIntoStore(store, input.plan, input.run, input.date, selection);
-  }
-  if (store.OutputStopped) ReportMemoryNotice();
-  const bool print = ReportViewer(store);
-  store.Clear();
-  platform::Release(mark);
-
-  if (print) PrintReports(ReportInputOf(plan, results), selection, store);
+  const bool print = viewed == ViewedLines::kWhole
+                         ? ViewWhole(input_today, selection)
+                         : ViewInWorkingMemory(input_today, selection, store);
+  if (print) PrintReports(input_today(), selection, store);
   tui::CloseWindow(window);
+}
+
+}  // namespace
+
+void ShowReports(const Plan& plan, const Results& results, uint8_t selection,
+                 ReportStore& store) {
+  ShowRequest([&] { return ReportInputOf(plan, results); }, selection, store,
+              ViewedLines::kWorkingMemory);
+}
+
+void ShowReports(const DebtPlan& plan, const PayoffRun& run, uint8_t selection,
+                 ReportStore& store) {
+  ShowRequest(
+      [&] {
+        return ReportInput{ReportDateOf(platform::TheClock().Now(), plan.start_month), plan, run};
+      },
+      selection, store, ViewedLines::kWhole);
 }

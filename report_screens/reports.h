@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "plan/debt_plan.h"
+#include "plan/payoff_run.h"
 #include "plan/plan.h"
 
 #include "reports/printer_settings.h"  // the printer's start-up steps come with the reports
@@ -13,4 +15,9 @@
 // report viewer and prints them when the viewer is left with Alt-P. The screen is as before
 // afterwards, except the status line; the store is empty again.
 void ShowReports(const Plan& plan, const Results& results, uint8_t selection,
+                 ReportStore& store);
+// The same for a household plan, its debts in the priority order `run` left them in, dated
+// today. Its lines are viewed whole however many years it runs: working memory does not limit
+// them.
+void ShowReports(const DebtPlan& plan, const PayoffRun& run, uint8_t selection,
                  ReportStore& store);
