@@ -20,6 +20,12 @@ bool AllNameCharacters(std::string_view text) {
 
 bool IsValidSaveName(std::string_view name) { return !name.empty() && AllNameCharacters(name); }
 
+bool IsHouseholdPlanName(std::string_view name) {
+  const std::size_t length = kHouseholdPlanExtension.size();
+  return name.size() > length &&
+         UpperCase(name.substr(name.size() - length)) == UpperCase(kHouseholdPlanExtension);
+}
+
 std::string TidySaveName(std::string_view typed) {
   const std::size_t first = typed.find_first_not_of(' ');
   if (first == std::string_view::npos) return "";

@@ -11,6 +11,7 @@
 #include "support/headless_test.h"
 #include "files/temp_directory.h"
 #include "files/file_list.h"
+#include "platform/machines/memory.h"
 #include "tui/screen.h"
 
 namespace {
@@ -159,6 +160,189 @@ TEST_F(FilePickerTest, ReleasesItsEntriesAndCopesWithExhaustedMemory) {
   });
   Esc();
   EXPECT_EQ(PickFile("*.TQL"), "");
+}
+
+// The plan picker: `.TQL` files as PickFile shows them, household plan files after them.
+class PlanPickerTest : public FilePickerTest {
+ protected:
+  std::string Page() {
+    return std::string(reinterpret_cast<const char*>(machine.Page()), platform::kPageBytes);
+  }
+  // The bottom edge of the frame, between its corners.
+  std::string Edge() const { return TextAt(11, 17, 58); }
+  // The row of the bottom edge, characters and colours, corners and scroll mark included.
+  std::string EdgeRow() const {
+    std::string row;
+    for (int column = 9; column <= 70; ++column) {
+      row += TextAt(column, 17, 1);
+      row += static_cast<char>(Attr(column, 17));
+    }
+    return row;
+  }
+};
+
+const std::string kPlainEdge(58, '\xC4');
+
+// Where no household plan file is listed, every screen of the plan picker, key by key, is the
+// screen of the `.TQL` picker, and the two give the same file.
+TEST_F(PlanPickerTest, WithoutHouseholdPlansItIsTheTqlPicker) {
+  const std::vector<uint8_t> walk = {keys::kRight, keys::kDown,  keys::kDown, keys::kPgDn,
+                                     keys::kDown,  keys::kRight, keys::kPgUp, keys::kUp,
+                                     keys::kLeft,  keys::kPgDn,  keys::kPgDn, keys::kLeft};
+  const struct {
+    const char* folder;
+    std::vector<std::string> files;
+    int numbered;
+    bool monochrome;
+    uint8_t last_key;
+  } cases[] = {
+      {"no plan files, not one household plan that can be listed",
+       {"NOTES.TXT", ".hidden.toml", "plan.toml.bak", "toml"}, 0, false, keys::kEsc},
+      {"one file", {"ONLY.TQL"}, 0, false, keys::kEnter},
+      {"names of every kind", {"B.TQL", "AB.TQL", "a1.tql", "A.TQL", "LONGNAME1.TQL",
+                               "TWO.DOTS.TQL", ".x.toml", "A.TQLX"}, 0, false, keys::kEnter},
+      {"33 files", {}, 33, false, keys::kEnter},
+      {"70 files on a monochrome screen", {}, 70, true, keys::kEsc},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    TemporaryDirectory folder;
+    MakeFiles(c.files);
+    MakeNumberedFiles(c.numbered);
+    std::filesystem::create_directory("folder.toml");
+    machine.SetVideoMode(c.monochrome ? platform::kMonochromeMode : platform::kColourMode);
+    std::vector<std::string> screens[2];
+    // The two share their drawing, so the `.TQL` picker's own frame is checked as well.
+    const auto take = [&](std::vector<std::string>& screen) {
+      screen.push_back(Page());
+      EXPECT_EQ(Edge(), kPlainEdge) << Screen();
+    };
+    for (std::vector<std::string>& screen : screens) {
+      Then([&] { take(screen); });
+      for (uint8_t scan : walk) {
+        Press(scan);
+        Then([&] { take(screen); });
+      }
+      machine.Key(platform::KeyOfCharacter(c.last_key));
+    }
+    std::string chosen = PickFile("*.TQL");
+    screens[0].push_back(Page());
+    chosen = chosen.substr(0, chosen.find(' '));
+    EXPECT_EQ(PickPlanFile(), chosen);
+    screens[1].push_back(Page());
+    ASSERT_EQ(screens[0].size(), screens[1].size());
+    for (std::size_t step = 0; step < screens[0].size(); ++step) {
+      EXPECT_TRUE(screens[0][step] == screens[1][step]) << "after key " << step << Screen();
+    }
+    EXPECT_TRUE(machine.ScriptDone());
+  }
+}
+
+TEST_F(PlanPickerTest, HouseholdPlansFollowTheTqlNamesAndAreChosenByTheirNames) {
+  MakeFiles({"Zed.toml", "b.tql", "apple.toml", "A.TQL", "NOTES.TXT"});
+  Then([this] {
+    EXPECT_EQ(Cell(0), " A.TQL        ") << Screen();
+    EXPECT_EQ(Cell(1), " B.TQL        ");
+    EXPECT_EQ(Cell(2), " apple.toml   ");
+    EXPECT_EQ(Cell(3), " Zed.toml     ");
+    EXPECT_EQ(Cell(4), std::string(14, ' '));
+    EXPECT_EQ(CellAttr(0), Colour(15, 4));
+    EXPECT_EQ(CellAttr(3), Colour(0, 7));
+    ExpectMarks(false, false);
+  });
+  for (int i = 0; i < 3; ++i) Press(keys::kRight);
+  Then([this] {
+    EXPECT_EQ(HighlightedPlaces(), std::vector<int>{3}) << Screen();
+    EXPECT_EQ(Edge(), kPlainEdge) << "a name its cell holds whole is not repeated";
+  });
+  Enter();
+  EXPECT_EQ(PickPlanFile(), "Zed.toml") << "as on disk, no blanks after it";
+}
+
+TEST_F(PlanPickerTest, EscChoosesNothingAndRestoresTheScreen) {
+  MakeFiles({"A.TQL", "household-plan.toml"});
+  tui::WriteAt(1, 17, 2, 0, std::string(80, '#'));
+  const std::string before = Row(17);
+  Press(keys::kRight);
+  Then([this] { EXPECT_EQ(HighlightedPlaces(), std::vector<int>{1}) << Screen(); });
+  Esc();
+  EXPECT_EQ(PickPlanFile(), "");
+  EXPECT_EQ(Row(17), before) << "the frame's edge, name and all, is gone";
+  EXPECT_TRUE(machine.ScriptDone());
+}
+
+// Names that differ only past their cells' width look alike in the grid: the highlighted one
+// stands whole on the frame's bottom edge, and the edge comes back when the highlight leaves.
+TEST_F(PlanPickerTest, ALongNameIsCutWithTheMarkAndShownWholeOnTheFrame) {
+  const std::string very_long = "a-household-plan-whose-name-goes-on-and-on-past-the-frame.toml";
+  for (const uint8_t mode : {platform::kColourMode, platform::kMonochromeMode}) {
+    SCOPED_TRACE(int{mode});
+    TemporaryDirectory folder;
+    MakeFiles({"A.TQL", "household-2023.toml", "household-2024.toml", very_long});
+    machine.SetVideoMode(mode);
+    std::string plain_row;
+    Then([&] {
+      EXPECT_EQ(Cell(1), " a-household-\xAF") << Screen();
+      EXPECT_EQ(Cell(2), " household-20\xAF");
+      EXPECT_EQ(Cell(3), " household-20\xAF");
+      EXPECT_EQ(Edge(), kPlainEdge);
+      plain_row = EdgeRow();
+    });
+    Press(keys::kRight);
+    Then([&] {
+      EXPECT_EQ(Edge(), "\xC4 " + very_long.substr(0, 53) + "\xAF \xC4") << Screen();
+      EXPECT_EQ(Attr(12, 17), Colour(0, 7));
+    });
+    Press(keys::kRight);
+    Then([&] {
+      EXPECT_EQ(Edge(), std::string(18, '\xC4') + " household-2023.toml " +
+                            std::string(19, '\xC4'))
+          << Screen();
+      EXPECT_EQ(Attr(29, 17), Colour(0, 7));
+      EXPECT_EQ(Attr(28, 17), Attr(11, 17)) << "the edge itself keeps the frame's colour";
+    });
+    Press(keys::kRight);
+    Then([&] { EXPECT_NE(Edge().find(" household-2024.toml "), std::string::npos) << Screen(); });
+    for (int i = 0; i < 3; ++i) Press(keys::kLeft);
+    Then([&] { EXPECT_EQ(EdgeRow(), plain_row) << "the edge as it was drawn" << Screen(); });
+    for (int i = 0; i < 3; ++i) Press(keys::kRight);
+    Enter();
+    EXPECT_EQ(PickPlanFile(), "household-2024.toml");
+  }
+}
+
+TEST_F(PlanPickerTest, NamesThatAreNotPlainTextAreShownSafelyAndReturnedAsOnDisk) {
+  MakeFiles({"\x1B[2J.toml", "new\nline.toml"});
+  Then([this] {
+    EXPECT_EQ(Cell(0), " ?[2J.toml    ") << Screen();
+    EXPECT_EQ(Cell(1), " new?line.toml");
+  });
+  Press(keys::kRight);
+  Enter();
+  EXPECT_EQ(PickPlanFile(), "new\nline.toml");
+}
+
+TEST_F(PlanPickerTest, HundredsOfPlanFilesScrollToTheLastHouseholdPlan) {
+  MakeNumberedFiles(200);
+  for (int i = 0; i < 200; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "plan-%03d-household.toml", i);
+    TemporaryDirectory::WriteBytes(name, {});
+  }
+  const std::size_t free_before = platform::LargestFreeBlock();
+  for (int i = 0; i < 20; ++i) Press(keys::kPgDn);
+  Then([this] {
+    // 400 entries: the last page starts at 384; PgDn kept the first column, ending on 396.
+    EXPECT_EQ(Cell(0), " plan-184-hou\xAF") << Screen();
+    EXPECT_EQ(Cell(15), " plan-199-hou\xAF");
+    EXPECT_EQ(HighlightedPlaces(), std::vector<int>{12});
+    EXPECT_NE(Edge().find(" plan-196-household.toml "), std::string::npos);
+    ExpectMarks(true, false);
+  });
+  for (int i = 0; i < 3; ++i) Press(keys::kRight);
+  Enter();
+  EXPECT_EQ(PickPlanFile(), "plan-199-household.toml");
+  EXPECT_EQ(platform::LargestFreeBlock(), free_before) << "every entry released";
 }
 
 }  // namespace
