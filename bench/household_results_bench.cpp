@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "bench/hundred_debt_plan.h"
 #include "payoff_screens/household_results.h"
@@ -20,13 +21,25 @@ void BM_HouseholdResultsScreen(benchmark::State& state) {
   ResetProgramState();
   DebtPlan plan = HundredDebts();
   using Clock = std::chrono::steady_clock;
+  std::string debt_free;
   for (auto _ : state) {
     Clock::time_point asked, drawn;
-    machine.Checkpoint([&] { drawn = Clock::now(); });
+    machine.Checkpoint([&] {
+      drawn = Clock::now();
+      debt_free = machine.TextAt(20, 21, 23);
+    });
     machine.Key(platform::KeyOfCharacter(keys::kEsc));
     asked = Clock::now();
     ShowHouseholdResults(plan);
+    if (drawn < asked) {
+      state.SkipWithError("the results screen never waited for a key");
+      break;
+    }
     state.SetIterationTime(std::chrono::duration<double>(drawn - asked).count());
+  }
+  // The plan runs all its months: a third of its debts are never paid off.
+  if (debt_free != "Debt free: Undetermined") {
+    state.SkipWithError("the results screen is not the plan's");
   }
   platform::Install(nullptr);
 }
