@@ -6,6 +6,7 @@
 #include "cli/plan_file_names.h"
 #include "files/plan_file.h"
 #include "files/toml_plan_file.h"
+#include "plan/plan_start.h"
 #include "plan/tql_conversion.h"
 #include "platform/files/file_problem.h"
 #include "platform/platform.h"
@@ -23,21 +24,10 @@ void ApplyOverrides(const PlanOverrides& overrides, Plan& plan) {
   if (overrides.pledge) plan.PledgeMoney = *overrides.pledge;
 }
 
-// A new start (its month, in the plan's own year unless a year is given) moves the plan, which
-// keeps its length; promotions and one-time payments keep their calendar months.
-void MoveStart(DebtPlan& plan, int year, int month) {
-  const int shift = 12 * (plan.first_year - year);
-  plan.first_year = year;
-  plan.start_month = month;
-  for (Debt& debt : plan.debts) {
-    if (debt.promo_until > 0) debt.promo_until += shift;
-  }
-  for (ExtraPayment& extra : plan.extras) extra.month += shift;
-}
-
 void ApplyOverrides(const PlanOverrides& overrides, DebtPlan& plan) {
   if (overrides.strategy) plan.strategy = *overrides.strategy;
   if (overrides.liquidation_plan) plan.liquidation_plan = *overrides.liquidation_plan;
+  // A new start month stays in the plan's own year unless a year is given.
   if (overrides.start_month) {
     MoveStart(plan, overrides.start_year.value_or(plan.first_year), *overrides.start_month);
   }
