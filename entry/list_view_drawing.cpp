@@ -43,21 +43,8 @@ void DividerPiece(int row, char piece) {
   tui::WriteAt(40, row, kLineColour, 0, std::string(2, piece));
 }
 
-// The window's top and bottom lines lie on the program frame's own lines; these pieces join
-// them again to the frame's title boxes and sides, and rule off the panel, the headings and the
-// two record columns.
-void DrawLines() {
-  Line(2, 3, '\xC3');
-  Line(20, 3, '\xC1');
-  Line(61, 3, '\xC1');
-  Line(79, 3, '\xB4');
-  for (int row : {23, 5, 7}) {
-    Line(2, row, '\xC3');
-    Line(79, row, '\xB4');
-  }
-  const std::string rule(76, '\xC4');
-  tui::WriteAt(3, 5, kLineColour, 0, rule);
-  tui::WriteAt(3, 7, kLineColour, 0, rule);
+// The two record columns, ruled off from each other by a double divider.
+void DrawDivider() {
   DividerPiece(5, '\xC2');
   DividerPiece(6, '\xB3');
   DividerPiece(7, '\xC5');
@@ -116,6 +103,22 @@ void ShowCurrentKeyLine(const ListViewState& state) { ShowKeyLine(!state.second_
 
 }  // namespace
 
+// The window's top and bottom lines lie on the program frame's own lines; these pieces join
+// them again to the frame's title boxes and sides, and rule off the panel and the headings.
+void DrawListLines() {
+  Line(2, 3, '\xC3');
+  Line(20, 3, '\xC1');
+  Line(61, 3, '\xC1');
+  Line(79, 3, '\xB4');
+  for (int row : {23, 5, 7}) {
+    Line(2, row, '\xC3');
+    Line(79, row, '\xB4');
+  }
+  const std::string rule(76, '\xC4');
+  tui::WriteAt(3, 5, kLineColour, 0, rule);
+  tui::WriteAt(3, 7, kLineColour, 0, rule);
+}
+
 RecordCell RecordCellOf(int record) {
   if (record % 2 == 1) return {3, (record + 1) / 2 + 7};
   return {3 + kRightColumnShift, record / 2 + 7};
@@ -128,7 +131,8 @@ void ShowDueKeyLine(ListViewState& state) {
 
 void DrawPanel(const Plan& plan, const ListViewState& state) {
   ShowCurrentKeyLine(state);
-  DrawLines();
+  DrawListLines();
+  DrawDivider();
   DrawSettings(plan);
   DrawHeadings();
 }

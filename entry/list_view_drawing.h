@@ -18,6 +18,9 @@ RecordCell RecordCellOf(int record);
 // Shows the key line that is due on the status line and makes the other one due.
 void ShowDueKeyLine(ListViewState& state);
 
+// The lines every list view of the plan draws on the program frame: the junctions with the
+// frame's title boxes and sides, and the rules under the panel and under the headings.
+void DrawListLines();
 // The key line, the junctions and lines of the table, the settings panel and the headings.
 void DrawPanel(const Plan& plan, const ListViewState& state);
 // The key line and the four values of every record in use; rows beyond the count are left alone.

@@ -1,5 +1,7 @@
 #include "tui/field_editing.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "tui/exit_keys.h"
 #include "tui/keys.h"
@@ -171,28 +173,47 @@ void FieldEditing::ShowCursorShape() const {
 void FieldEditing::Redraw() const {
   WriteAt(placement_.column, placement_.row, placement_.edit_foreground,
           placement_.edit_background, std::string(static_cast<std::size_t>(placement_.cells), ' '));
+  const std::string_view text(text_);
   WriteAt(placement_.column, placement_.row, placement_.edit_foreground,
-          placement_.edit_background, text_);
+          placement_.edit_background,
+          placement_.scrolls
+              ? text.substr(std::min(static_cast<std::size_t>(first_shown_), text.size()),
+                            static_cast<std::size_t>(placement_.cells))
+              : text);
+}
+
+int FieldEditing::CursorColumn() const {
+  return placement_.column + position_ - 1 - first_shown_;
 }
 
 void FieldEditing::PlaceCursor() const {
-  platform::TheDisplay().SetCursorPosition(placement_.column + position_ - 1, placement_.row);
+  platform::TheDisplay().SetCursorPosition(CursorColumn(), placement_.row);
 }
 
+// A scrolling field turns its text just enough to keep the cursor on one of its cells.
 void FieldEditing::MoveTo(int position) {
   position_ = position;
+  if (placement_.scrolls) {
+    const int first = std::clamp(first_shown_, position_ - placement_.cells, position_ - 1);
+    if (first != first_shown_) {
+      first_shown_ = first;
+      Redraw();
+    }
+  }
   PlaceCursor();
 }
 
 void FieldEditing::Finish(std::string text) {
   text_ = std::move(text);
   if (position_ > length() + 1) position_ = length() + 1;
+  first_shown_ = 0;  // a scrolling field is left showing its text from the start
   Redraw();
   EndInNormalColours();
 }
 
 void FieldEditing::FinishCancelled() {
   text_ = entry_text_;
+  first_shown_ = 0;
   Redraw();
   MoveTo(1);
   EndInNormalColours();

@@ -20,6 +20,9 @@ void SetFieldHelp(FieldHelp show_help);
 struct FieldPlacement {
   int column = 1, row = 1;
   int cells = 1;  // blanked by every redraw and recoloured when the edit ends
+  // The text shows through the cells and follows the cursor: a field holding more characters
+  // than it has cells. Otherwise the text is written whole from the first cell.
+  bool scrolls = false;
   uint8_t normal_foreground = 7, normal_background = 0;
   uint8_t edit_foreground = 15, edit_background = 4;
   uint8_t allow_leave = 0, no_idle = 0, help_context = 0;
@@ -84,12 +87,14 @@ class FieldEditing {
   void PlaceCursor() const;
   void MoveTo(int position);
   void EndInNormalColours() const;
+  int CursorColumn() const;
 
   FieldPlacement placement_;
   std::string text_;
   std::string entry_text_;  // for F2 and Esc
   bool insert_mode_ = false;
   int position_ = 1;
+  int first_shown_ = 0;  // index of the text's character in the first cell of a scrolling field
 };
 
 }  // namespace tui

@@ -17,6 +17,9 @@ struct TextFieldSpec {
   uint8_t normal_foreground = 7, edit_foreground = 15;
   uint8_t normal_background = 0, edit_background = 4;
   uint8_t width = 1;           // characters the field holds and cells it occupies
+  // More characters than `width` that the field holds, its text scrolling through the width's
+  // cells; 0: the width.
+  uint8_t capacity = 0;
   uint8_t help_context = 0;    // the help topic F1 shows
 };
 
