@@ -13,10 +13,10 @@ constexpr int kEntryTextLength = 14;  // a blank, the name in upper case, blanks
 constexpr int kShortNameLength = 12;  // 8.3
 
 struct FileEntry {
-  char text[kEntryTextLength];             // as shown in the grid; the sort key
-  char real_name[kShortNameLength + 1];    // as on disk (names are case-sensitive here)
+  char text[kEntryTextLength];             // as shown in the grid; an 8.3 entry's sort key
+  char real_name[kShortNameLength + 1];    // an 8.3 name as on disk (case-sensitive here)
   uint8_t highlighted;                     // 1 for the one highlighted entry
-  uint8_t household_name_length;           // 0 for an 8.3 entry
+  uint8_t household_name_length;           // of the name after the entry; 0 for an 8.3 entry
   FileEntry* previous;
   FileEntry* next;
 };
