@@ -1,12 +1,6 @@
 // Reading a .toml plan file: TOML itself is toml++'s business; this file checks every key
 // against the plan file's rules and points a refusal at the line and column it is about.
-// toml++ is compiled into this file alone (its header-only form), with the standard library's
-// own number reading for floats: the shared library of the distribution reads them through a
-// string stream, which made reading a 100-debt file several times slower.
-#define TOML_HEADER_ONLY 1
-#define TOML_FLOAT_CHARCONV 1
-#define TOML_ENABLE_FORMATTERS 0
-#include <toml++/toml.h>
+#include "files/toml_library.h"
 
 #include <algorithm>
 #include <cctype>

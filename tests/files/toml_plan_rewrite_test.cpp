@@ -11,6 +11,7 @@
 
 #include "files/toml_plan_file.h"
 #include "plan/money.h"
+#include "plan/plan.h"
 
 namespace {
 
@@ -472,6 +473,252 @@ TEST(TomlPlanRewriteTest, TableNumbersThatDoNotFitTheFileAreNewDebts) {
             "payment = 1\n\n[[debt]]\nname = \"A2\"\nbalance = 1.00\napr = 0.00\npayment = 1.00\n"
             "minimum = \"fixed\"\n\n[[debt]]\nname = \"C2\"\nbalance = 1.00\napr = 0.00\n"
             "payment = 1.00\nminimum = \"fixed\"\n\n");
+}
+
+// Every comment line says whose it is: a table's "(debt 2)", "(extra 1)", or the "(file)"'s. It
+// has no line break at its end.
+const char* const kTagged = R"toml(# the settings (file)
+format = 1
+start = "2030-06"
+pledge = 10
+# right under the settings, over the first header (debt 1)
+[[debt]]
+name = "A"
+balance = 1_000
+apr = 1.5
+payment = 100
+# straight under the last key (debt 1)
+# two lines of it (debt 1)
+
+# between tables, after a blank line (file)
+
+[[extra]]   # first payment
+month = "2030-07"
+amount = 5
+# straight into the next header (debt 2)
+[[debt]]
+	# inside the table (debt 2)
+name = "B"
+
+# after a blank line inside the table (debt 2)
+balance = 2000
+minimum = "shrinking"
+apr = 2
+payment = 200   # trailing
+[[debt]]
+promo_until = "2031-01"
+name = "C"
+promo_apr = 0
+balance = 3000
+apr = 3
+payment = 300
+
+# over the second payment (extra 2)
+[[extra]]
+amount = 6
+month = "2030-08"
+# the end, straight under the last key (extra 2))toml";
+
+struct Fixture {
+  const char* what;
+  std::string text;
+  // Each comment line and whose it is: "debt 1", "extra 1" or "file".
+  std::vector<std::pair<std::string, std::string>> comments;
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+Fixture Tagged(const char* what, const std::string& text) {
+  Fixture fixture{what, text, {}};
+  for (const std::string& line : LinesOf(text)) {
+    const std::size_t tag = line.rfind('(');
+    if (line.find_first_not_of(" \t") == line.find('#') && tag != std::string::npos) {
+      fixture.comments.push_back({line, line.substr(tag + 1, line.size() - tag - 2)});
+    }
+  }
+  return fixture;
+}
+
+std::vector<Fixture> Fixtures() {
+  const std::vector<std::pair<std::string, std::string>> hand_written = {
+      {"# Our household plan, kept by hand.", "file"},
+      {"# --- Debts, the biggest first ---", "file"},
+      {"# The house: a fixed rate until 2035.", "debt 1"},
+      {"# Zoë's card, no interest", "debt 2"},
+      {"# until the end of 2027.", "debt 2"},
+      {"# paid off early if the bonus comes", "debt 3"},
+      {"# One-time payments", "extra 1"},
+      {"# end of plan", "file"}};
+  return {{"hand-written", kHandWritten, hand_written},
+          {"hand-written, CRLF", Crlf(kHandWritten), hand_written},
+          Tagged("tagged", kTagged),
+          Tagged("tagged, CRLF", Crlf(kTagged))};
+}
+
+// Random edits of every kind the screens make; KeepRules then brings the plan within the file's
+// rules as the screens would refuse what breaks them.
+class RandomEdits {
+ public:
+  explicit RandomEdits(unsigned seed) : random_(seed) {}
+
+  void Make(DebtPlan& plan) {
+    const int debt = Pick(plan.Debts());
+    Debt& d = plan.debts[debt];
+    switch (Pick(14)) {
+      case 0: d.balance = Cents(1 + Pick(100000000)); break;
+      case 1: d.apr = Cents(Pick(9999)); break;
+      case 2: d.payment = Cents(1 + Pick(500000)); break;
+      case 3: d.name = "N" + std::to_string(++names_); break;
+      case 4: d.minimum = d.minimum == MinimumRule::kFixed ? MinimumRule::kShrinking
+                                                            : MinimumRule::kFixed;
+        break;
+      case 5:
+        d.promo_until = Pick(2) == 0 ? 0 : plan.start_month + Pick(30);
+        d.promo_apr = d.promo_until == 0 ? 0 : Cents(Pick(2000));
+        break;
+      case 6: {
+        Debt added;
+        added.name = "N" + std::to_string(++names_);
+        added.balance = Cents(1 + Pick(1000000));
+        added.apr = Cents(Pick(3000));
+        added.payment = Cents(1 + Pick(100000));
+        added.order = Pick(2) * (plan.Debts() + 1);
+        plan.debts.insert(plan.debts.begin() + Pick(plan.Debts() + 1), added);
+        break;
+      }
+      case 7:
+        if (plan.Debts() > 1) plan.debts.erase(plan.debts.begin() + debt);
+        break;
+      case 8: std::swap(d, plan.debts[Pick(plan.Debts())]); break;
+      case 9:
+        plan.extras.insert(plan.extras.begin() + Pick(plan.extras.size() + 1),
+                           {plan.start_month + Pick(36), Cents(1 + Pick(1000000))});
+        break;
+      case 10:
+        if (!plan.extras.empty()) {
+          const int extra = Pick(plan.extras.size());
+          if (Pick(2) == 0) {
+            plan.extras.erase(plan.extras.begin() + extra);
+          } else {
+            plan.extras[extra].amount = Cents(1 + Pick(100000));
+            std::swap(plan.extras[extra], plan.extras[Pick(plan.extras.size())]);
+          }
+        }
+        break;
+      case 11:
+        plan.pledge = Cents(Pick(2) * Pick(99999999));
+        plan.liquidation_plan = 1 + Pick(2);
+        break;
+      case 12:
+        plan.strategy = static_cast<PayoffOrder>(Pick(5));
+        plan.months = Pick(2) == 0 ? kMaxPlanMonths : 1 + Pick(kMaxPlanMonths);
+        if (Pick(2) == 0) {
+          for (Debt& each : plan.debts) each.order = 0;
+        }
+        break;
+      default: MoveStart(plan); break;
+    }
+  }
+
+  static void KeepRules(DebtPlan& plan) {
+    const bool ordered = plan.strategy == PayoffOrder::kCustom ||
+                         std::any_of(plan.debts.begin(), plan.debts.end(),
+                                     [](const Debt& debt) { return debt.order != 0; });
+    std::vector<int> ranks(plan.debts.size());
+    for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = static_cast<int>(i);
+    std::stable_sort(ranks.begin(), ranks.end(), [&](int a, int b) {
+      const auto key = [&](int i) { return plan.debts[i].order == 0 ? 1000 : plan.debts[i].order; };
+      return key(a) < key(b);
+    });
+    for (std::size_t rank = 0; rank < ranks.size(); ++rank) {
+      plan.debts[ranks[rank]].order = ordered ? static_cast<int>(rank) + 1 : 0;
+    }
+    for (Debt& debt : plan.debts) {
+      if (debt.promo_until != 0 && debt.promo_until < plan.start_month) {
+        debt.promo_until = 0;
+        debt.promo_apr = 0;
+      }
+      const Money interest = RoundToCents(RateInMonth(debt, plan.start_month) * debt.balance /
+                                          kMonthlyRateDivisor);
+      if (debt.payment <= interest) debt.payment = Cents(std::lround(interest * 100) + 100);
+    }
+    plan.extras.erase(std::remove_if(plan.extras.begin(), plan.extras.end(),
+                                     [&](const ExtraPayment& extra) {
+                                       return extra.month < plan.start_month ||
+                                              extra.month > plan.LastMonth();
+                                     }),
+                      plan.extras.end());
+  }
+
+ private:
+  int Pick(std::size_t count) {
+    return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random_);
+  }
+
+  // A start in another month and year, the promotions and payments kept in their calendar
+  // months or kept at their month indexes.
+  void MoveStart(DebtPlan& plan) {
+    const int first_year = 2025 + Pick(10);
+    const int shift = Pick(2) == 0 ? (plan.first_year - first_year) * 12 : 0;
+    plan.first_year = first_year;
+    plan.start_month = 1 + Pick(12);
+    for (Debt& debt : plan.debts) {
+      if (debt.promo_until != 0) debt.promo_until += shift;
+    }
+    for (ExtraPayment& extra : plan.extras) extra.month += shift;
+  }
+
+  std::mt19937 random_;
+  int names_ = 0;
+};
+
+int CountOf(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+// Whatever the screens make of a plan, the file reads back as it, every comment line of a table
+// still there stays once and those of a table cut go with it, the file's own comments stay, and
+// saving the plan read back changes nothing.
+TEST(TomlPlanRewriteTest, RandomEditsReadBackAndKeepTheCommentsOfTheTablesKept) {
+  RandomEdits edits(20260417);
+  for (const Fixture& fixture : Fixtures()) {
+    for (int round = 0; round < 250; ++round) {
+      SCOPED_TRACE(std::string(fixture.what) + ", round " + std::to_string(round));
+      DebtPlan plan = PlanOf(fixture.text);
+      for (int edit = 0, count = 1 + round % 5; edit < count; ++edit) edits.Make(plan);
+      RandomEdits::KeepRules(plan);
+      ASSERT_EQ(TomlPlanProblem(plan), "");
+      const std::string saved = SavedOver(fixture.text, plan);
+      const std::vector<std::string> lines = LinesOf(saved);
+      for (const auto& [comment, owner] : fixture.comments) {
+        const auto kept = [&](const auto& items, const char* kind) {
+          return std::any_of(items.begin(), items.end(), [&](const auto& item) {
+            return owner == kind + std::to_string(item.table);
+          });
+        };
+        const bool stays = owner == "file" || kept(plan.debts, "debt ") ||
+                           kept(plan.extras, "extra ");
+        EXPECT_EQ(CountOf(lines, comment), stays ? 1 : 0) << comment << "\n" << saved;
+      }
+      DebtPlan read = PlanOf(saved);
+      EXPECT_EQ(TomlPlanTextOver(saved, read), saved);
+      edits.Make(read);
+      RandomEdits::KeepRules(read);
+      ASSERT_EQ(TomlPlanProblem(read), "");
+      SavedOver(saved, read);
+    }
+  }
 }
 
 TEST(TomlPlanRewriteTest, ATextThatIsNoPlanFileGivesTheWritersText) {
