@@ -70,10 +70,6 @@ void DrawMenu(const FileColours& c, bool household, tui::SavedWindow& window) {
                  c.hot_background, 3);
 }
 
-bool IsHouseholdFileName(const std::string& name) {
-  return name.size() > 5 && UpperCase(name.substr(name.size() - 5)) == ".TOML";
-}
-
 // A household plan file the reader refuses shows its message; the plan in memory stays.
 void LoadHouseholdPlan(const std::string& name, HeldPlan& plan, PlanCheckpoint& checkpoint) {
   HouseholdPlan loaded;
@@ -117,7 +113,7 @@ void LoadPlan(FileOptionsState& state, HeldPlan& plan, PlanCheckpoint& checkpoin
   if (!MayLetPlanGo(plan, checkpoint)) return;
   const std::string name = PickPlanFile();
   if (name.empty()) return;
-  if (IsHouseholdFileName(name)) {
+  if (IsHouseholdPlanName(name)) {
     LoadHouseholdPlan(name, plan, checkpoint);
   } else {
     LoadTqlPlan(state, name, plan, checkpoint);

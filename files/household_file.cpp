@@ -2,21 +2,10 @@
 
 #include <algorithm>
 
+#include "files/file_name_rules.h"
 #include "files/toml_plan_file.h"
 #include "files/toml_plan_rewrite.h"
 #include "platform/files/file_replace.h"
-
-namespace {
-
-constexpr std::string_view kExtension = ".toml";
-
-bool EndsWithExtension(const std::string& name) {
-  return name.size() > kExtension.size() &&
-         std::equal(kExtension.rbegin(), kExtension.rend(), name.rbegin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-}  // namespace
 
 bool LoadHouseholdFile(const std::string& file_name, HouseholdPlan& household,
                        std::string& error) {
@@ -59,7 +48,7 @@ HouseholdSaveResult SaveHouseholdFile(const std::string& file_name, HouseholdPla
 }
 
 std::string HouseholdFileName(const std::string& typed) {
-  return EndsWithExtension(typed) ? typed : typed + std::string(kExtension);
+  return IsHouseholdPlanName(typed) ? typed : typed + std::string(kHouseholdPlanExtension);
 }
 
 bool IsValidHouseholdName(const std::string& typed) {

@@ -107,6 +107,43 @@ TEST_F(HouseholdFileOptionsTest, TheHouseholdBoxNamesSaveAsAndItsHelp) {
   Run();
 }
 
+TEST_F(HouseholdFileOptionsTest, LoadOpensAHouseholdPlanFromThePicker) {
+  ThePlan() = plan_fixtures::SamplePlan();
+  ThePlanCheckpoint().Take(ThePlan());
+  Write("ours.toml", kWrittenPlan);
+  Type("l");
+  Enter();  // the one plan file
+  Run();
+  ASSERT_TRUE(TheHeldPlan().IsHousehold());
+  EXPECT_EQ(TheHeldPlan().household.plan.Debts(), 2);
+  EXPECT_EQ(TheHeldPlan().household.file_name, "ours.toml");
+  EXPECT_EQ(TextAt(11, 2, 8), "ours.to\xAF");
+  EXPECT_FALSE(ThePlanCheckpoint().ChangedIn(TheHeldPlan())) << "a loaded plan is the checkpoint";
+}
+
+TEST_F(HouseholdFileOptionsTest, AFileTheReaderRefusesIsNamedAndThePlanStays) {
+  ThePlan() = plan_fixtures::SamplePlan();
+  ThePlanCheckpoint().Take(ThePlan());
+  const Plan before = ThePlan();
+  std::string typo = kWrittenPlan;
+  typo.replace(typo.find("payment = 50.00"), 15, "paymnet = 50.00");
+  Write("ours.toml", typo);
+  Type("l");
+  Enter();
+  Then([this] {
+    EXPECT_NE(Row(5).find("ours.toml:17:1: unknown key \"paymnet\" (did you mean \"payment\"?)"), std::string::npos)
+        << Screen();
+    EXPECT_NE(Row(6).find("17 | paymnet = 50.00"), std::string::npos) << Screen();
+    const int text = static_cast<int>(Row(5).find("ours.toml")) + 1;
+    EXPECT_EQ(Attr(text, 5), Colour(14, 4)) << "in the alert box's colours";
+    EXPECT_EQ(Attr(text, 7), Colour(14, 4));
+  });
+  Type("x");  // any key closes it
+  Run();
+  EXPECT_FALSE(TheHeldPlan().IsHousehold());
+  EXPECT_TRUE(plan_fixtures::SamePlan(ThePlan(), before));
+}
+
 TEST_F(HouseholdFileOptionsTest, NewKeepsTheKindOfPlan) {
   ASSERT_NO_FATAL_FAILURE(HoldWrittenPlan());
   Type("n");
