@@ -1,5 +1,7 @@
 #include "entry/household_list_drawing.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "entry/household_month.h"
@@ -15,6 +17,7 @@ constexpr int kLabelColour = 2;  // green: panel labels and headings
 constexpr int kValueColour = 3;  // cyan: panel values and debts
 constexpr int kBarForeground = 15, kBarBackground = 4;
 constexpr int kPanelRow = 4, kHeadingRow = 6;
+constexpr int kFirstColumn = 4, kLastColumn = 78;  // of the settings on the panel row
 constexpr char kCutMark = '\xAF';
 
 const char* const kFirstKeyLine =
@@ -44,10 +47,14 @@ const Heading kHeadings[] = {
     {kPromotionColumn, "Promotion", false},
 };
 
-std::string Amount(Money amount, int width) {
+// An amount with its thousands set off.
+std::string AmountText(Money amount) {
   const std::string text = FormatAmount(amount);
-  return FigureInField(platform::RightAligned(text.substr(text.find_first_not_of(' ')), width),
-                       width);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+std::string Amount(Money amount, int width) {
+  return FigureInField(platform::RightAligned(AmountText(amount), width), width);
 }
 
 // The name as the page shows it, cut with a mark where it does not fit.
@@ -84,24 +91,38 @@ std::string DebtRowText(const DebtPlan& plan, const Debt& debt) {
 }
 
 struct Setting {
-  int label_column;
   const char* label;
-  int value_column;
   std::string value;
 };
 
+// The settings flow along the panel row, two blanks apart, or one where the largest values
+// would not fit otherwise.
 void DrawSettings(const DebtPlan& plan) {
-  tui::WriteAt(kDebtRowColumn, kPanelRow, kLabelColour, 0, std::string(kDebtRowWidth, ' '));
   const Setting settings[] = {
-      {4, "Plan", 9, plan.liquidation_plan == 2 ? "2 Deferred" : "1 Immediate"},
-      {21, "Start", 27, ShownMonth(plan.first_year, plan.start_month)},
-      {36, "Months", 43, platform::RightAligned(std::to_string(plan.months), 3)},
-      {47, "Pledge", 54, Amount(plan.pledge, 10)},
-      {65, "One-time", 74, platform::RightAligned(std::to_string(plan.extras.size()), 4)},
+      {"Plan", plan.liquidation_plan == 2 ? "2 Deferred" : "1 Immediate"},
+      {"Start", ShownMonth(plan.first_year, plan.start_month)},
+      {"Months", std::to_string(plan.months)},
+      {"Pledge", AmountText(plan.pledge)},
+      {"One-time", std::to_string(plan.extras.size())},
+  };
+  int length = 0;
+  for (const Setting& setting : settings) {
+    length += static_cast<int>(std::string(setting.label).size() + 1 + setting.value.size());
+  }
+  const int gaps = static_cast<int>(std::size(settings)) - 1;
+  const int gap = length + 2 * gaps <= kLastColumn - kFirstColumn + 1 ? 2 : 1;
+  tui::WriteAt(kDebtRowColumn, kPanelRow, kLabelColour, 0, std::string(kDebtRowWidth, ' '));
+  int column = kFirstColumn;
+  // Cut at the frame, however many one-time payments a plan file brings.
+  const auto write = [&column](const std::string& text, int colour) {
+    const int room = std::max(kLastColumn - column + 1, 0);
+    tui::WriteAt(column, kPanelRow, colour, 0, text.substr(0, static_cast<std::size_t>(room)));
+    column += static_cast<int>(text.size());
   };
   for (const Setting& setting : settings) {
-    tui::WriteAt(setting.label_column, kPanelRow, kLabelColour, 0, setting.label);
-    tui::WriteAt(setting.value_column, kPanelRow, kValueColour, 0, setting.value);
+    write(std::string(setting.label) + " ", kLabelColour);
+    write(setting.value, kValueColour);
+    column += gap;
   }
 }
 

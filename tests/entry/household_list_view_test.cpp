@@ -90,8 +90,8 @@ TEST_F(HouseholdListViewTest, OpeningScreenIsCellExact) {
                           Repeated('\xC4', 17) + "\xB4 ")
         << Screen();
     EXPECT_EQ(Row(4), Placed({{2, "\xB3"}, {4, "Plan"}, {9, "2 Deferred"}, {21, "Start"},
-                              {27, "Mar 2027"}, {36, "Months"}, {43, "600"}, {47, "Pledge"},
-                              {54, "999,999.99"}, {65, "One-time"}, {77, "2"}, {79, "\xB3"}}));
+                              {27, "Mar 2027"}, {37, "Months"}, {44, "600"}, {49, "Pledge"},
+                              {56, "999,999.99"}, {68, "One-time"}, {77, "2"}, {79, "\xB3"}}));
     const std::string rule = " \xC3" + Repeated('\xC4', 76) + "\xB4 ";
     EXPECT_EQ(Row(5), rule);
     EXPECT_EQ(Row(6), Placed({{2, "\xB3"}, {3, "Ord"}, {7, "Debt"}, {28, "APR"}, {37, "Balance"},
@@ -111,7 +111,7 @@ TEST_F(HouseholdListViewTest, OpeningScreenIsCellExact) {
     };
     const Colouring colours[] = {
         {2, 3, 4, 0}, {79, 5, 4, 0}, {4, 4, 2, 0},  {9, 4, 3, 0},  {27, 4, 3, 0},
-        {54, 4, 3, 0}, {77, 4, 3, 0}, {65, 4, 2, 0}, {3, 6, 2, 0},  {65, 6, 2, 0},
+        {56, 4, 3, 0}, {77, 4, 3, 0}, {68, 4, 2, 0}, {3, 6, 2, 0},  {65, 6, 2, 0},
         {3, 8, 15, 4}, {78, 8, 15, 4}, {3, 9, 3, 0}, {78, 10, 3, 0}, {4, 24, 7, 0},
     };
     for (const Colouring& c : colours) {
@@ -129,6 +129,29 @@ TEST_F(HouseholdListViewTest, OpeningScreenIsCellExact) {
   HouseholdListView(plan);
   EXPECT_EQ(Page().substr(0, 23 * 160), before.substr(0, 23 * 160)) << "the screen comes back";
   EXPECT_EQ(StatusLine(), std::string(75, ' '));
+}
+
+// The settings close up to one blank apart when the largest values would not fit two apart,
+// and a count of one-time payments no plan is likely to have is cut at the frame.
+TEST_F(HouseholdListViewTest, TheSettingsFitThePanelRowWhateverTheirValues) {
+  AddHouseholdA();
+  plan.pledge = 999999.99;
+  plan.start_month = 9;
+  plan.extras.resize(1000, ExtraPayment{9, 1});
+  Then([this] {
+    EXPECT_EQ(Row(4), Placed({{2, "\xB3"}, {4, "Plan"}, {9, "1 Immediate"}, {21, "Start"},
+                              {27, "Sep 2027"}, {36, "Months"}, {43, "600"}, {47, "Pledge"},
+                              {54, "999,999.99"}, {65, "One-time"}, {74, "1000"}, {79, "\xB3"}}))
+        << Screen();
+  });
+  Script("<Esc>");
+  HouseholdListView(plan);
+  plan.extras.resize(100000, ExtraPayment{9, 1});
+  Then([this] {
+    EXPECT_EQ(Row(4).substr(64), "One-time 10000\xB3 ") << Screen();
+  });
+  Script("<Esc>");
+  HouseholdListView(plan);
 }
 
 TEST_F(HouseholdListViewTest, ALongNameIsCutWithAMarkAndWholeInTheForm) {
