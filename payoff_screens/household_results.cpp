@@ -32,12 +32,11 @@ void ShowPlanLine(int row, std::string_view label, const std::string& value) {
   tui::WriteAt(kLabelColumn + static_cast<int>(label.size()), row, kFigureColour, kBlack, shown);
 }
 
-// The totals as the commands show them: no money paid below zero and no savings of "-0.00".
+// The totals as the commands show them: the interest is money paid less the debts, never below
+// zero, and what the sums' last bits leave of a zero is no "-0.00".
 ProfileTotals AsTheCommandsShowThem(ProfileTotals totals) {
   totals.NormalInterest = PaidFigure(totals.NormalInterest);
-  totals.NormalPaid = PaidFigure(totals.NormalPaid);
   totals.AcceleratedInterest = PaidFigure(totals.AcceleratedInterest);
-  totals.AcceleratedPaid = PaidFigure(totals.AcceleratedPaid);
   totals.TotalSavings = ShownCents(totals.TotalSavings);
   return totals;
 }
@@ -56,7 +55,6 @@ class HouseholdResults final : public PlanResults {
     figures.ComputingNotice();
     tui::ShowScreen();
     ordered_ = plan_;
-    run_ = PayoffRun();
     ComputeResults(ordered_, run_);
     const ProfileTotals shown = AsTheCommandsShowThem(run_.totals);
     figures.ShowNormal(shown);

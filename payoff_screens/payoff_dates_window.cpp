@@ -57,11 +57,13 @@ struct PayoffTableView {
 
   std::string Shown(const std::string& text) const {
     if (offset == 0) return text;
-    return "<" + (static_cast<int>(text.size()) > offset + 1 ? text.substr(offset + 1) : "");
+    return "<" + text.substr(std::min<std::size_t>(text.size(), offset + 1));
   }
+  // Left and Right, one column; false for any other key or when the rows cannot move that way.
   bool MoveSideways(uint8_t scan) {
+    if (scan != keys::kLeft && scan != keys::kRight) return false;
     const int to = std::clamp(offset + (scan == keys::kRight ? 1 : -1), 0, last_offset);
-    if ((scan != keys::kLeft && scan != keys::kRight) || to == offset) return false;
+    if (to == offset) return false;
     offset = to;
     return true;
   }

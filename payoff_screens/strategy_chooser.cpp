@@ -50,11 +50,12 @@ struct Geometry {
   int left, right, bar_width;
 };
 
-// The box is as wide as the longest line plus one, centred, then shifted one column left.
-Geometry ComputeGeometry(int lines) {
+// The box is as wide as the longest line plus one, centred, then shifted one column left. Every
+// line is as long, so a box of fewer lines is as wide.
+Geometry ComputeGeometry() {
   int longest = 0;
-  for (int i = 0; i < lines; ++i) {
-    longest = std::max(longest, static_cast<int>(std::strlen(kStrategies[i].text)));
+  for (const StrategyLine& line : kStrategies) {
+    longest = std::max(longest, static_cast<int>(std::strlen(line.text)));
   }
   const int width = longest + 1;
   const int left = 40 - width / 2;
@@ -80,7 +81,7 @@ void ShowExplanation(int line) {
 // The first `lines` strategies in a red box, the bar on `current`'s line: the one accepted with
 // Enter, or nothing after Esc.
 std::optional<PayoffOrder> PickStrategy(int lines, PayoffOrder current) {
-  const Geometry geometry = ComputeGeometry(lines);
+  const Geometry geometry = ComputeGeometry();
   const tui::PickColours c = tui::PickListColours(kColours);
   int line = LineOfStrategy(current, lines);
   tui::SavedWindow window;

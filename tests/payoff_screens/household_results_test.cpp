@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "answers/comparison_output.h"
+#include "answers/plan_calendar.h"
 #include "answers/plan_results.h"
+#include "answers/strategy_comparison.h"
+#include "answers/strategy_names.h"
 #include "cli/commands.h"
 #include "files/temp_directory.h"
 #include "files/toml_plan_file.h"
@@ -122,13 +127,21 @@ class HouseholdResultsTest : public HeadlessTest {
     return std::string(100, ' ');
   }
 
-  // The results window shows the figures of compare's row for the strategy in effect.
-  void ExpectFiguresOf(const std::string& row) const {
-    EXPECT_EQ(Figure(14), Trimmed(row.substr(54, 13))) << Screen();
-    EXPECT_EQ(Figure(15), Trimmed(row.substr(69, 13)));
-    EXPECT_EQ(Figure(16), Trimmed(row.substr(33, 8)));
-    EXPECT_EQ(Figure(18), Trimmed(row.substr(84, 13)));
-    EXPECT_EQ(TextAt(20, 21, 48), Padded("Debt free: " + Trimmed(row.substr(43, 9)), 48));
+  // The results window shows compare's figures (months to savings) of the strategy in effect,
+  // and of minimum payments only.
+  void ExpectFiguresOf(const std::string& strategy, const std::string& minimums) const {
+    EXPECT_EQ(Figure(14), Trimmed(strategy.substr(21, 13))) << Screen();
+    EXPECT_EQ(Figure(15), Trimmed(strategy.substr(36, 13)));
+    EXPECT_EQ(Figure(16), Trimmed(strategy.substr(0, 8)));
+    EXPECT_EQ(Figure(18), Trimmed(strategy.substr(51, 13)));
+    EXPECT_EQ(TextAt(20, 21, 48), Padded("Debt free: " + Trimmed(strategy.substr(10, 9)), 48));
+    EXPECT_EQ(Figure(7), Trimmed(minimums.substr(21, 13)));
+    EXPECT_EQ(Figure(8), Trimmed(minimums.substr(36, 13)));
+    EXPECT_EQ(Figure(9), Trimmed(minimums.substr(0, 8)));
+  }
+  // compare's figures of a strategy's row, or of minimum payments only.
+  static std::string FiguresOf(const std::vector<std::string>& compare, const std::string& name) {
+    return CompareRow(compare, name).substr(33);
   }
 
   void Keys(std::string_view script) {
@@ -161,19 +174,15 @@ TEST_F(HouseholdResultsTest, FiguresPayoffDatesAndReportsAreTheCommands) {
   const std::vector<std::string> compare = Command({"compare", kFile});
   const std::vector<std::string> payoff = Command({"payoff", kFile});
   const std::vector<std::string> report = Command({"report", "all", kFile});
-  const std::string strategy = CompareRow(compare, "Highest Annual Percentage Rate");
-  const std::string minimums = CompareRow(compare, "Minimum payments only");
   ASSERT_EQ(compare[0].find(": 3 creditors owing $30,200.00,"), 10u) << compare[0];
 
   Then([&] {
     EXPECT_EQ(TextAt(28, 4, 26), " Normal Financial Profile ") << Screen();
     EXPECT_EQ(Figure(6), "30,200.00");
     EXPECT_EQ(Figure(13), "30,200.00");
-    EXPECT_EQ(Figure(7), Trimmed(minimums.substr(54, 13)));
-    EXPECT_EQ(Figure(8), Trimmed(minimums.substr(69, 13)));
-    EXPECT_EQ(Figure(9), Trimmed(minimums.substr(33, 8)));
     EXPECT_EQ(Attr(kFigureColumn, 8), Colour(3, 0));
-    ExpectFiguresOf(strategy);
+    ExpectFiguresOf(FiguresOf(compare, "Highest Annual Percentage Rate"),
+                    FiguresOf(compare, "Minimum payments only"));
     EXPECT_EQ(TextAt(20, 20, 48), Padded("Strategy: Highest Annual Percentage Rate", 48));
     EXPECT_EQ(Attr(20, 20), Colour(2, 0)) << "the label in the labels' colour";
     EXPECT_EQ(Attr(30, 20), Colour(3, 0)) << "the strategy in the figures' colour";
@@ -223,18 +232,26 @@ TEST_F(HouseholdResultsTest, StrategiesSideBySideChooseAnyOfTheFive) {
       for (int row = 0; row < 6; ++row) {
         const std::string& line = compare[3 + row];
         EXPECT_EQ(TextAt(kWindowLeft, kWindowTop + 2 + 2 * row, 1), line.substr(0, 1)) << row;
+        EXPECT_EQ(TextAt(kWindowLeft + 1, kWindowTop + 2 + 2 * row, 1), row == 0 ? "\x10" : " ")
+            << "the plan's strategy is marked " << row;
         EXPECT_EQ(TextAt(kWindowLeft + 3, kWindowTop + 2 + 2 * row, 30), line.substr(3, 30))
             << row << Screen();
         EXPECT_EQ(TextAt(kWindowLeft + 3, kWindowTop + 3 + 2 * row, 64), line.substr(33, 64))
             << row;
       }
-      EXPECT_EQ(TextAt(kWindowLeft + 1, kWindowTop + 2, 1), "\x10") << "the plan's strategy";
       EXPECT_EQ(Attr(kWindowLeft, kWindowTop + 2), Colour(0, 7)) << "the bar on it";
+      // After a blank line, compare's notes and what the mark means; the frame under them.
+      int line = 15;
+      for (std::size_t k = 10; k < compare.size(); ++k) {
+        EXPECT_EQ(WindowLine(line++), Padded(compare[k])) << k << Screen();
+      }
+      EXPECT_EQ(WindowLine(line++), Padded("\x10 the plan's strategy"));
+      EXPECT_EQ(TextAt(kWindowLeft, kWindowTop + line, 1), "\xC4") << Screen();
     });
     Keys(c.keys);
     Then([&] {
       EXPECT_EQ(TextAt(20, 20, 48), Padded(std::string("Strategy: ") + c.name, 48)) << Screen();
-      ExpectFiguresOf(CompareRow(compare, c.name));
+      ExpectFiguresOf(FiguresOf(compare, c.name), FiguresOf(compare, "Minimum payments only"));
       EXPECT_EQ(TextAt(5, 24, 72),
                 "<F1> Help   <F7> All   <F8> Pmt   <F9> Bal   <F10> Pri   <ESC> When done");
     });
@@ -255,6 +272,7 @@ TEST_F(HouseholdResultsTest, PayoffDatesScrollAHundredDebtsToTheLast) {
     debt.balance = 500 + 37 * i;
     debt.apr = 5 + i % 20;
     debt.payment = RoundToCents(debt.balance * debt.apr / 1200) + 20 + i % 9;
+    debt.minimum = MinimumRule::kShrinking;
     hundred.debts.push_back(debt);
   }
   DebtPlan plan = Load(TomlPlanText(hundred));
@@ -265,6 +283,10 @@ TEST_F(HouseholdResultsTest, PayoffDatesScrollAHundredDebtsToTheLast) {
   Then([&] {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(WindowLine(1 + i), Padded(payoff[3 + i])) << i;
     EXPECT_EQ(TextAt(49, frame_row, 26), "\xC4\xC4\xC4 creditors 1-16 of 100 ") << Screen();
+    EXPECT_EQ(WindowLine(17), Padded("")) << "a blank line before the debt-free line";
+    EXPECT_NE(Row(24).find("<F1> Help   <Up><Down><PgUp><PgDn><Home><End> Scroll   <ESC> Close"),
+              std::string::npos)
+        << "rows that fit do not move sideways" << Screen();
   });
   Keys("<End>");
   Then([&] {
@@ -301,6 +323,8 @@ TEST_F(HouseholdResultsTest, PayoffDatesOfLongNamesMoveSideways) {
   });
   Keys("<Left><Right>");
   Then([&] { EXPECT_EQ(WindowLine(1), "<" + row.substr(2, kWindowWidth - 2) + ">") << Screen(); });
+  Keys("<Down><PgDn><Home><End><Up>");  // the three rows fit: nothing moves
+  Then([&] { EXPECT_EQ(WindowLine(1), "<" + row.substr(2, kWindowWidth - 2) + ">") << Screen(); });
   for (int i = 1; i < last_offset + 3; ++i) Keys("<Right>");
   Then([&] {
     EXPECT_EQ(WindowLine(1), "<" + row.substr(last_offset + 1)) << "the row's end in view";
@@ -328,6 +352,62 @@ TEST_F(HouseholdResultsTest, AnUndeterminedPlanSaysSo) {
   Then([&] { EXPECT_EQ(Trimmed(WindowLine(4)), "Debts are still owed after January 2029"); });
   Keys("<Esc><Esc>");
   ShowHouseholdResults(plan);
+}
+
+// Totals the sums leave a few bits below zero, and a plan that pays nothing in its first month (a
+// `.TQL` plan made a household plan may have no minimum payment): the window shows them as
+// compare does, with no money below zero and no "-0.00".
+TEST_F(HouseholdResultsTest, FiguresNearZeroAreShownAsCompareShowsThem) {
+  auto plan_of = [](std::vector<std::pair<Money, Money>> debts, MinimumRule rule, Money apr) {
+    DebtPlan plan;
+    plan.first_year = 2027;
+    plan.months = 24;
+    for (const auto& [balance, payment] : debts) {
+      Debt debt;
+      debt.name = "Debt " + std::to_string(plan.debts.size() + 1);
+      debt.balance = balance;
+      debt.apr = apr;
+      debt.payment = payment;
+      debt.minimum = rule;
+      plan.debts.push_back(debt);
+    }
+    return plan;
+  };
+  struct Case {
+    const char* what;
+    DebtPlan plan;
+  };
+  std::vector<Case> cases = {
+      {"minimums that pay the debts less the last bits",
+       plan_of({{0.08, 0.10}, {0.10, 0.10}}, MinimumRule::kShrinking, 0)},
+      {"the same money paid in the snowball's order",
+       plan_of({{0.3, 0.3}, {0.2, 0.2}, {0.1, 0.1}}, MinimumRule::kFixed, 0)},
+      {"nothing paid in the first month",
+       plan_of({{0.01, 0}, {0.01, 0}}, MinimumRule::kShrinking, 12)},
+  };
+  cases[1].plan.strategy = PayoffOrder::kLowestBalance;
+  cases[2].plan.liquidation_plan = 2;
+  cases[2].plan.pledge = 100;
+  cases[2].plan.start_month = 3;
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlanCalendar calendar{c.plan.first_year};
+    const std::vector<StrategyOutcome> outcomes = CompareStrategies(c.plan);
+    const auto strategy = std::find_if(outcomes.begin(), outcomes.end(), [&](const auto& row) {
+      return row.name == StrategyNameOf(c.plan.strategy);
+    });
+    ASSERT_NE(strategy, outcomes.end());
+    Then([&] {
+      ExpectFiguresOf(OutcomeFigures(*strategy, c.plan, calendar),
+                      OutcomeFigures(outcomes.back(), c.plan, calendar));
+      for (int row = 6; row <= 18; ++row) {
+        EXPECT_EQ(TextAt(kFigureColumn, row, kHouseholdFigureWidth).find('-'), std::string::npos)
+            << row << Screen();
+      }
+    });
+    Keys("<Esc>");
+    ShowHouseholdResults(c.plan);
+  }
 }
 
 // Fifty years of a plan whose reports are far longer than working memory holds: the viewer
