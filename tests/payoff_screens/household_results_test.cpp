@@ -33,6 +33,8 @@ namespace {
 constexpr int kFigureColumn = 49;
 constexpr int kWindowLeft = 4, kWindowTop = 4, kWindowWidth = 74;
 const char* const kFile = "house.toml";
+const std::string kKeyHint =
+    "<F1> Help   <F7> All   <F8> Pmt   <F9> Bal   <F10> Pri   <ESC> When done";
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -195,14 +197,22 @@ TEST_F(HouseholdResultsTest, FiguresPayoffDatesAndReportsAreTheCommands) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(WindowLine(i), Padded(payoff[2 + i])) << i << Screen();
     EXPECT_EQ(WindowLine(5).rfind("Debt free in ", 0), 0u) << Screen();
   });
-  Keys("<Esc><F7>");
+  Keys("<Esc>");
+  Then([&] { EXPECT_EQ(TextAt(5, 24, 72), kKeyHint) << "the key hint is back after F6"; });
+  Keys("<F7>");
   Then([&] {
     ASSERT_GT(report.size(), 19u);
     for (int i = 0; i < 19; ++i) {
       EXPECT_EQ(TextAt(4, 4 + i, 74), Padded(report[i].substr(0, 74))) << i << Screen();
     }
   });
-  Keys("<Esc><Esc>");
+  Keys("<Esc>");
+  Then([&] {
+    EXPECT_EQ(TextAt(5, 24, 72), kKeyHint) << "the key hint is back after the reports" << Screen();
+    ExpectFiguresOf(FiguresOf(compare, "Highest Annual Percentage Rate"),
+                    FiguresOf(compare, "Minimum payments only"));
+  });
+  Keys("<Esc>");
   ShowHouseholdResults(plan);
   EXPECT_TRUE(machine.ScriptDone());
   EXPECT_EQ(Names(plan), entered) << "the plan keeps the order it is saved in";
@@ -252,8 +262,7 @@ TEST_F(HouseholdResultsTest, StrategiesSideBySideChooseAnyOfTheFive) {
     Then([&] {
       EXPECT_EQ(TextAt(20, 20, 48), Padded(std::string("Strategy: ") + c.name, 48)) << Screen();
       ExpectFiguresOf(FiguresOf(compare, c.name), FiguresOf(compare, "Minimum payments only"));
-      EXPECT_EQ(TextAt(5, 24, 72),
-                "<F1> Help   <F7> All   <F8> Pmt   <F9> Bal   <F10> Pri   <ESC> When done");
+      EXPECT_EQ(TextAt(5, 24, 72), kKeyHint);
     });
     Keys("<Esc>");
     ShowHouseholdResults(plan);
