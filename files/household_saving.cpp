@@ -85,6 +85,8 @@ void SaveAsHouseholdPlan(FileOptionsState& state, HeldPlan& plan, PlanCheckpoint
   converted.kind = PlanKind::kHousehold;
   converted.household = HouseholdPlanOf(plan.tql, today.year, today.month);
   if (converted.Empty()) {
+    // Nothing to keep the `.TQL` plan's six years for: a new household plan's full length.
+    converted.household.plan.months = kMaxPlanMonths;
     std::string file_name;
     if (!AskHouseholdFileName(state, "", file_name)) return;
     converted.household.file_name = file_name;

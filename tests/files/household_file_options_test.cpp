@@ -207,6 +207,7 @@ TEST_F(HouseholdFileOptionsTest, AnEmptyPlanBecomesAHouseholdPlanWaitingForItsDe
   EXPECT_TRUE(TheHeldPlan().IsHousehold());
   EXPECT_EQ(TheHeldPlan().household.file_name, "ours.toml");
   EXPECT_FALSE(std::filesystem::exists("ours.toml")) << "nothing to save yet";
+  EXPECT_EQ(TheHeldPlan().household.plan.months, kMaxPlanMonths);
   EXPECT_EQ(TextAt(11, 2, 8), "ours.to\xAF");
 }
 
