@@ -99,8 +99,6 @@ bool ExtraPaymentForm(const DebtPlan& plan, std::string_view title, ExtraPayment
     field = kAmount;
   }
   tui::CloseWindow(window);
-  ClearStatusLine();
-  tui::CursorHide();
   if (exit_key == tui::kExitEsc) return false;
   payment = edited;
   return true;

@@ -47,10 +47,8 @@ enum class FieldEnd { kLeft, kAccepted, kAbandoned };
 template <typename Failures>
 FieldEnd EditPickWindowField(tui::NumberFieldSpec& field, int& value, Failures failures) {
   for (;;) {
-    tui::CursorNormal();
     field.value = value;  // a rejected value is not offered again
     tui::EditNumberField(field);
-    tui::CursorHide();
     if (field.exit_key == tui::kExitEsc || field.exit_key == tui::kExitF7) {
       ShowFieldValue(field, value);
       return FieldEnd::kAbandoned;

@@ -124,7 +124,17 @@ TEST_F(ExtraPaymentsWindowTest, UpdateMovesAPaymentToItsNewMonth) {
     EXPECT_NE(Row(9).find(" Update One-Time Payment "), std::string::npos) << Screen();
     EXPECT_EQ(TextAt(22, kAmountRow, 24), " Amount.............. 50");
   });
-  Script("<Enter><F6>75<Enter>");
+  Script("<Enter>");
+  Then([this] {
+    EXPECT_EQ(TextAt(kFormFieldColumn, kAmountRow, 3), "50 ") << "the stored amount" << Screen();
+  });
+  Script("<F6>0<Enter>");
+  Then([this] { ExpectAlert(" Amount must be greater than $0.00" + kPressEsc); });
+  Script("<Esc>");
+  Then([this] {
+    EXPECT_EQ(TextAt(kFormFieldColumn, kAmountRow, 3), "50 ") << "offered again" << Screen();
+  });
+  Script("<F6>75<Enter>");
   Then([this] {
     EXPECT_EQ(WindowRow(1), Listed("Apr 2027", "75.00")) << Screen();
     EXPECT_EQ(BarRow(), 1);
@@ -242,6 +252,22 @@ TEST_F(ExtraPaymentsWindowTest, ManyPaymentsScroll) {
   Script("<F7>");
   ExtraPaymentsWindow(plan);
   EXPECT_EQ(plan.extras.size(), 39u);
+}
+
+TEST_F(ExtraPaymentsWindowTest, ScreenUnderComesBack) {
+  for (int row = 2; row <= 23; ++row) {
+    tui::WriteAt(1, row, 2 + row % 5, 0, std::string(80, static_cast<char>('a' + row)));
+  }
+  const std::string before_page = Page();
+  Script("<F5><Esc>");
+  Then([&] {
+    EXPECT_EQ(Page().substr(160 * 11, 21), before_page.substr(160 * 11, 21))
+        << "the form's cells left of the list, row 12" << Screen();
+  });
+  Script("<Enter><Esc><F9>n<Esc>");
+  ExtraPaymentsWindow(plan);
+  EXPECT_EQ(Page().substr(0, 23 * 160), before_page.substr(0, 23 * 160)) << Screen();
+  EXPECT_EQ(StatusLine(), std::string(75, ' '));
 }
 
 TEST_F(ExtraPaymentsWindowTest, FirstPaymentOfAnEmptyList) {

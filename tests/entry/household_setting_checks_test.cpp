@@ -79,6 +79,11 @@ TEST(HouseholdSettingChecksTest, LongDebtNamesAreCutInTheMessage) {
   EXPECT_EQ(Only(StartFailures(plan, 2028, 1)),
             " The promotion of Caf\x82 card of a very long name\xAF ends in Dec 2027\n"
             " before the new start, Jan 2028" + kPressEsc);
+  plan.debts[1].name = std::string(30, 'N');
+  EXPECT_EQ(Only(StartFailures(plan, 2028, 1)),
+            " The promotion of " + std::string(30, 'N') + " ends in Dec 2027\n" +
+                " before the new start, Jan 2028" + kPressEsc)
+      << "a name that fits stays whole";
 }
 
 TEST(HouseholdSettingChecksTest, Length) {

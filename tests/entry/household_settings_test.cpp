@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entry/entry_screen_fixture.h"
+#include "help/help.h"
 #include "tui/screen.h"
 
 namespace {
@@ -99,6 +100,30 @@ TEST_F(HouseholdSettingsTest, StartMovesWithPaymentsAndPromotionsInTheirMonths) 
   EXPECT_EQ(plan.extras[1].month, 27) << "March 2028";
 }
 
+TEST_F(HouseholdSettingsTest, ArrowKeysMoveOverTheGridWrapping) {
+  plan.extras.clear();
+  plan.debts[0].promo_until = 0;
+  const struct {
+    const char* key;
+    int (*after)(int month);  // the month the key moves to, 1..12, by the grid's rows of four
+  } moves[] = {
+      {"<Up>", [](int m) { return (m + 7) % 12 + 1; }},
+      {"<Down>", [](int m) { return (m + 3) % 12 + 1; }},
+      {"<Left>", [](int m) { return (m + 10) % 12 + 1; }},
+      {"<Right>", [](int m) { return m % 12 + 1; }},
+  };
+  for (const auto& move : moves) {
+    for (int month = 1; month <= 12; ++month) {
+      SCOPED_TRACE(move.key + std::to_string(month));
+      plan.start_month = month;
+      Script(std::string(move.key) + "<Enter>");
+      HouseholdStartMonthScreen(plan);
+      EXPECT_EQ(plan.start_month, move.after(month));
+      EXPECT_EQ(plan.first_year, 2027);
+    }
+  }
+}
+
 TEST_F(HouseholdSettingsTest, YearTypedInItsField) {
   plan.extras.clear();
   plan.debts[0].promo_until = 0;
@@ -180,6 +205,54 @@ TEST_F(HouseholdSettingsTest, StartEscAndF2KeepTheStoredStart) {
   Script("<Tab><F6>2040<Esc>");
   HouseholdStartMonthScreen(plan);
   ExpectUnchanged();
+}
+
+TEST_F(HouseholdSettingsTest, PageKeysStepTheYearWithinTheFilesYears) {
+  plan.extras.clear();
+  plan.debts[0].promo_until = 0;
+  plan.first_year = 9998;
+  Script("<PgDn><PgDn><PgDn>");
+  Then([this] { EXPECT_EQ(TextAt(30, 9, 4), "9999") << Screen(); });
+  Script("<Enter>");
+  HouseholdStartMonthScreen(plan);
+  EXPECT_EQ(plan.first_year, 9999);
+
+  plan.first_year = 1901;
+  Script("<PgUp><PgUp><PgUp><PgDn><Enter>");
+  HouseholdStartMonthScreen(plan);
+  EXPECT_EQ(plan.first_year, 1901) << "1900 at the most, then one later";
+}
+
+// The screen under each window comes back as it was, with the status line cleared; F1 shows
+// the help of the place.
+TEST_F(HouseholdSettingsTest, ScreenUnderComesBackAndF1ShowsHelp) {
+  struct Case {
+    void (*run)(DebtPlan&);
+    const char* help_title;
+    const char* keys;  // after F1: closing the help, then the screen
+  };
+  const Case cases[] = {
+      {HouseholdStartMonthScreen, " Help - Start Month ", "x<Tab><Esc>"},
+      {HouseholdPlanChooser, " Help - Debt Liquidation Plan ",
+       "x<Tab><F6>13<Enter><Esc><Esc>"},
+      {HouseholdPledgeScreen, " Help - Pledge Money ", "x<Esc>"},
+  };
+  HelpModuleStartup();
+  tui::SetFieldHelp(ShowFieldHelp);
+  for (int row = 2; row <= 23; ++row) {
+    tui::WriteAt(1, row, 2 + row % 5, 0, std::string(80, static_cast<char>('a' + row)));
+  }
+  const std::string before_page = Page();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.help_title);
+    Script("<F1>");
+    Then([&] { EXPECT_NE(Screen().find(c.help_title), std::string::npos) << Screen(); });
+    Script(c.keys);
+    c.run(plan);
+    ExpectUnchanged();
+    EXPECT_EQ(Page().substr(0, 23 * 160), before_page.substr(0, 23 * 160)) << Screen();
+    EXPECT_EQ(StatusLine(), std::string(75, ' '));
+  }
 }
 
 // --- Liquidation plan and length ---
