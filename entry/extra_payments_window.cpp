@@ -120,9 +120,10 @@ void ActOnKey(const DebtPlan& plan, PaymentsView& view, uint8_t character, uint8
     AddPayment(plan, view);
   } else if (character == 0 && scan == keys::kF9) {
     DeleteSelected(plan, view);
-  } else if (character == 0 && !view.payments.empty()) {
-    view.place = MovedPlace(view.place, view.Count(), kRows, scan);
+  } else if (character == 0) {
+    view.place = MovedPlace(view.place, std::max(view.Count(), 1), kRows, scan);
   }
+  // An empty list keeps its place on the first row, where the first payment will stand.
   view.place = FittedPlace(view.place, std::max(view.Count(), 1), kRows);
 }
 

@@ -76,6 +76,7 @@ TEST_F(ExtraPaymentsWindowTest, ListsThePaymentsInMonthOrder) {
     EXPECT_EQ(BarRow(), 0);
     EXPECT_EQ(TextAt(kLeft, kFirstRow + kRows, kWidth), std::string(kWidth, '\xC4'))
         << "no range note while every payment shows";
+    EXPECT_EQ(TextAt(kLeft - 2, kFirstRow + kRows, 1), "\xC0") << "the frame's corner";
     ExpectPrompt(kKeyLine);
   });
   Script("<Down><Down><Down>");
