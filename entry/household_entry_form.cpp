@@ -5,7 +5,6 @@
 #include "entry/household_checks.h"
 #include "entry/household_debt_form.h"
 #include "tui/exit_keys.h"
-#include "tui/screen.h"
 
 namespace {
 
@@ -16,10 +15,7 @@ bool AskNewDebt(const DebtFormWindow& form, const DebtPlan& plan, Debt& debt) {
   for (int number = 0; number < kDebtFields; ++number) {
     const DebtField field = DebtField(number);
     if (field == DebtField::kPromotionalRate && debt.promo_until == 0) continue;
-    if (field == DebtField::kName) {
-      tui::CursorNormal();
-      form.ShowLabels();
-    }
+    if (field == DebtField::kName) form.ShowLabels();  // the inside was cleared for this debt
     for (;;) {
       const FieldOutcome outcome =
           AskDebtField(DebtFormKind::kEntry, field, plan, plan.Debts(), debt);
@@ -30,7 +26,6 @@ bool AskNewDebt(const DebtFormWindow& form, const DebtPlan& plan, Debt& debt) {
         break;
       }
       AlertBox(outcome.failures.front());
-      if (field == DebtField::kName) form.ShowLabels();
     }
   }
   return true;

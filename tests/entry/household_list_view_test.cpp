@@ -278,6 +278,21 @@ TEST_F(HouseholdListViewTest, UpdateAndDelete) {
   EXPECT_TRUE(plan.debts.empty()) << "the view closed with its only debt";
 }
 
+TEST_F(HouseholdListViewTest, TheDeleteQuestionNamesTheDebtCutToFitTheBox) {
+  const std::string thirty = "Municipal Employees Credit Uni";
+  plan.debts.push_back(MakeDebt(thirty, 5, 1000, 30));
+  plan.debts.push_back(MakeDebt(thirty + "on", 5, 1000, 30));
+  Script("<F9>");
+  Then([this, &thirty] { ExpectAlert(" Delete " + thirty + "?   (Y)es  (N)o "); });
+  Script("n<Down><F9>");
+  Then([this, &thirty] {
+    ExpectAlert(" Delete " + thirty.substr(0, 29) + "\xAF?   (Y)es  (N)o ");
+  });
+  Script("n<Esc>");
+  HouseholdListView(plan);
+  EXPECT_EQ(plan.Debts(), 2);
+}
+
 TEST_F(HouseholdListViewTest, AddingADebtFromTheListShowsIt) {
   AddHouseholdA();
   Script("<End><F5>Car loan<Enter>6.49<Enter><Enter>18400<Enter>412.5<Enter><Enter><Enter>");
