@@ -17,7 +17,8 @@ namespace {
 std::string PledgeFailure(Money value) {
   if (value < 0) return " Plegde Money can not be a negative number" + kPressEsc;
   if (value > kMaxAmount) {
-    return " Plegde Money must be less than or equal to $99,999.99" + kPressEsc;
+    return " Plegde Money must be less than or equal to $99,999.99" + kPressEsc +
+           kHouseholdPlanHint;
   }
   return "";
 }
