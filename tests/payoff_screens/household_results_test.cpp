@@ -201,6 +201,9 @@ TEST_F(HouseholdResultsTest, FiguresPayoffDatesAndReportsAreTheCommands) {
   Then([&] { EXPECT_EQ(TextAt(5, 24, 72), kKeyHint) << "the key hint is back after F6"; });
   Keys("<F7>");
   Then([&] {
+    uint8_t cursor_start = 0, cursor_end = 0;
+    machine.CursorShape(cursor_start, cursor_end);
+    EXPECT_EQ(cursor_start, 0x20) << "no cursor over the report";
     ASSERT_GT(report.size(), 19u);
     for (int i = 0; i < 19; ++i) {
       EXPECT_EQ(TextAt(4, 4 + i, 74), Padded(report[i].substr(0, 74))) << i << Screen();
