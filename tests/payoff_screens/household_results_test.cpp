@@ -23,6 +23,10 @@
 #include "plan/debt_plan.h"
 #include "platform/machines/memory.h"
 #include "platform/text/code_page_text.h"
+#include "reports/printer_settings.h"
+#include "reports/printer_stream.h"
+#include "reports/report_date.h"
+#include "reports/report_selection.h"
 #include "reports/report_store.h"
 #include "support/headless_test.h"
 #include "support/key_script.h"
@@ -457,6 +461,22 @@ TEST_F(HouseholdResultsTest, TheViewerReachesTheLastYearOfA600MonthPlan) {
   });
   Keys("<Esc><Esc>");
   ShowHouseholdResults(plan);
+}
+
+// Alt-P prints what `report --printer` writes for the plan: every year block, codes and all.
+TEST_F(HouseholdResultsTest, AltPPrintsEveryYearAsTheReportCommandDoes) {
+  DebtPlan plan = Load(NeverPaidOff(3, kMaxPlanMonths));
+  DebtPlan ordered = plan;
+  PayoffRun run;
+  ComputeResults(ordered, run);
+  const std::string expected = PrinterStreamOf(
+      ordered, run, ReportDateOf(platform::TheClock().Now(), plan.start_month), kBalanceReport,
+      ThePrinterSettings());
+  ASSERT_NE(expected.find("=  2077  ="), std::string::npos) << "the plan's last year";
+  Keys("<F9><AltP><Esc>");
+  ShowHouseholdResults(plan);
+  const std::vector<uint8_t>& printed = machine.PrinterBytes();
+  EXPECT_EQ(std::string(printed.begin(), printed.end()), expected);
 }
 
 TEST_F(HouseholdResultsTest, AnEmptyPlanShowsTheNoRecordsNotice) {
