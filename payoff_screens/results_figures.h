@@ -7,9 +7,9 @@
 #include "engine/engine_progress.h"
 #include "plan/plan.h"
 
-// The figure fields of a `.TQL` plan, and of a household plan, whose hundred debts over 600
-// months can total a hundred times more than a `.TQL` plan's widest figure (and its savings
-// fall below zero by as much).
+// The figure fields of a `.TQL` plan, and of a household plan, whose totals reach hundreds of
+// billions (a hundred debts of up to 9,999,999.99 paid for up to 999 months) and whose savings
+// can fall as far below zero.
 constexpr int kTqlFigureWidth = 13;
 constexpr int kHouseholdFigureWidth = 16;
 
