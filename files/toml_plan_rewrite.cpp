@@ -26,12 +26,11 @@ struct Edit {
 
 using Edits = std::vector<Edit>;
 
-// The bytes of `text` from `begin` to `end` with `edits`, all within them, made. Insertions at
-// one place keep the order they were made in.
+// The bytes of `text` from `begin` to `end` with `edits`, all within them and none over another,
+// made. Insertions at one place keep the order they were made in.
 std::string Edited(std::string_view text, std::size_t begin, std::size_t end, Edits edits) {
-  std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
-    return a.begin != b.begin ? a.begin < b.begin : a.end < b.end;
-  });
+  std::stable_sort(edits.begin(), edits.end(),
+                   [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
   std::string edited;
   for (const Edit& edit : edits) {
     edited.append(text.substr(begin, edit.begin - begin));
@@ -75,8 +74,8 @@ const TomlKeyLine* LineOf(const TomlKeyLines& lines, const char* key) {
 }
 
 // The lines of a text that ends in a line break, numbered from 1 as toml++ numbers them, and
-// which of them hold TOML (a key, a header, or the inside of a value written over several
-// lines) rather than a comment or blanks.
+// which of them are comments or blanks: not the lines of a key, whose value may run over
+// several lines that look like either.
 class FileLines {
  public:
   explicit FileLines(std::string_view text) : text_(text) {
@@ -150,8 +149,9 @@ struct Placed {
 
 class PlanFileRewrite {
  public:
-  // `text` ends in a line break.
-  PlanFileRewrite(std::string_view text, const toml::table& root, const DebtPlan& was);
+  // `text` ends in a line break; `root` is its TOML, `was` the plan it reads as.
+  PlanFileRewrite(std::string_view text, std::string_view line_ending, const toml::table& root,
+                  const DebtPlan& was);
 
   std::string Over(const DebtPlan& plan) const;
 
@@ -188,9 +188,9 @@ class PlanFileRewrite {
   std::size_t settings_end_ = 0;  // where the first table's own lines start
 };
 
-PlanFileRewrite::PlanFileRewrite(std::string_view text, const toml::table& root,
-                                 const DebtPlan& was)
-    : text_(text), line_ending_(LineEndingOf(text)), root_(root), was_(was), lines_(text) {
+PlanFileRewrite::PlanFileRewrite(std::string_view text, std::string_view line_ending,
+                                 const toml::table& root, const DebtPlan& was)
+    : text_(text), line_ending_(line_ending), root_(root), was_(was), lines_(text) {
   for (const auto& [key, node] : root) {
     const toml::array* array = node.as_array();
     // The reader takes arrays of tables only, never empty: inline tables or [[headers]].
@@ -203,7 +203,8 @@ PlanFileRewrite::PlanFileRewrite(std::string_view text, const toml::table& root,
     lines_.MarkToml(first, last);
     last_setting_line_ = std::max(last_setting_line_, last);
     if (array != nullptr) {
-      (key == "debt" ? debts_ : extras_).inline_cut = Edit{lines_.Start(first), lines_.Next(last), ""};
+      KindInFile& kind = key == "debt" ? debts_ : extras_;
+      kind.inline_cut = Edit{lines_.Start(first), lines_.Next(last), ""};
     }
   }
   FindOwnLines();
@@ -216,7 +217,6 @@ void PlanFileRewrite::AddTables(const toml::array& array, bool debt) {
     table.debt = debt;
     table.header_line = static_cast<int>(table.keys->source().begin.line);
     table.last_key_line = table.header_line;
-    lines_.MarkToml(table.header_line, table.header_line);
     for (const auto& [key, value] : *table.keys) {
       const int last = static_cast<int>(value.source().end.line);
       lines_.MarkToml(static_cast<int>(key.source().begin.line), last);
@@ -386,7 +386,7 @@ std::string TomlPlanTextOver(std::string_view original, const DebtPlan& plan) {
   const bool ends_open = text.back() != '\n';
   if (ends_open) text += line_ending;
   const toml::table root = toml::parse(text);
-  std::string rewritten = PlanFileRewrite(text, root, was).Over(plan);
+  std::string rewritten = PlanFileRewrite(text, line_ending, root, was).Over(plan);
   if (ends_open) rewritten.resize(rewritten.size() - line_ending.size());
   return rewritten;
 }

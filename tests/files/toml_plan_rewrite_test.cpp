@@ -180,7 +180,8 @@ TEST(TomlPlanRewriteTest, OnlyWhatChangedIsWrittenAndEveryOtherByteStays) {
        {{kStoreCardTable, ""}, {"order = 2\n", "order = 1\n"}, {"order = 3\n", "order = 2\n"}}},
       {"a new one-time payment follows the last of them",
        [](DebtPlan& p) { p.extras.push_back({11, 600}); },
-       {{"amount = 2_500\n", "amount = 2_500\n\n[[extra]]\nmonth = \"2027-11\"\namount = 600.00\n"}}},
+       {{"amount = 2_500\n",
+         "amount = 2_500\n\n[[extra]]\nmonth = \"2027-11\"\namount = 600.00\n"}}},
       {"the only one-time payment is cut with its comment line; a new one goes to the end",
        [](DebtPlan& p) { p.extras = {{11, 600}}; },
        {{"\n# One-time payments\n[[extra]]                  # a tax refund in April\n"
@@ -369,7 +370,8 @@ TEST(TomlPlanRewriteTest, NewLinesTakeTheFilesLineBreaks) {
   EXPECT_EQ(SavedOver(Crlf(kHandWritten), plan),
             Crlf(Replaced(kHandWritten,
                           {{"pledge = 1_250.50\n", "pledge = 1_250.50\nmonths = 120\n"},
-                           {"order = 2\n", "order = 2\npromo_apr = 0.00\npromo_until = \"2027-03\"\n"},
+                           {"order = 2\n",
+                            "order = 2\npromo_apr = 0.00\npromo_until = \"2027-03\"\n"},
                            {"# paid off early if the bonus comes\n",
                             "# paid off early if the bonus comes\n\n[[debt]]\nname = \"Dentist\"\n"
                             "balance = 900.00\napr = 0.00\npayment = 75.00\nminimum = \"fixed\"\n"
@@ -403,7 +405,8 @@ TEST(TomlPlanRewriteTest, AByteOrderMarkDoesNotCountAsAColumn) {
 
 TEST(TomlPlanRewriteTest, AValueOverSeveralLinesIsReplacedWhole) {
   const std::string text =
-      "format = 1\nstart = \"2027-02\"\n[[debt]]\nname = \"\"\"Car \\\n  # not a comment\"\"\" # x\n"
+      "format = 1\nstart = \"2027-02\"\n[[debt]]\n"
+      "name = \"\"\"Car \\\n  # not a comment\"\"\" # x\n"
       "balance = 5000\napr = 5\npayment = 150\n";
   DebtPlan plan = PlanOf(text);
   plan.debts[0].name = "Van";
