@@ -48,18 +48,7 @@ std::string OfferedName(const Plan& plan) {
 
 // Edits the name until Enter or Esc (F7 only ends one edit); returns the exit key.
 uint8_t EditName(FileOptionsState& state, int column) {
-  const FileColours& c = state.colours;
-  tui::TextFieldSpec field;
-  field.allow_leave = 0;
-  field.no_idle = 0;
-  field.column = static_cast<uint8_t>(column);
-  field.row = kBoxRow;
-  field.normal_foreground = static_cast<uint8_t>(c.text_foreground);
-  field.normal_background = static_cast<uint8_t>(c.text_background);
-  field.edit_foreground = static_cast<uint8_t>(c.edit_foreground);
-  field.edit_background = static_cast<uint8_t>(c.edit_background);
-  field.width = kFileNameLength;
-  field.help_context = kHelpSaveFileName;
+  tui::TextFieldSpec field = FileNameField(state.colours, column, kFileNameLength);
   do {
     field.text = state.name;
     tui::EditTextField(field);
@@ -73,6 +62,19 @@ uint8_t EditName(FileOptionsState& state, int column) {
 FileColours ChooseFileColours() {
   if (tui::IsMonochrome()) return {7, 0, 7, 0, 0, 7, 7, 0};
   return {1, 7, 0, 7, 15, 4, 4, 7};
+}
+
+tui::TextFieldSpec FileNameField(const FileColours& colours, int column, int width) {
+  tui::TextFieldSpec field;
+  field.column = static_cast<uint8_t>(column);
+  field.row = kBoxRow;
+  field.normal_foreground = static_cast<uint8_t>(colours.text_foreground);
+  field.normal_background = static_cast<uint8_t>(colours.text_background);
+  field.edit_foreground = static_cast<uint8_t>(colours.edit_foreground);
+  field.edit_background = static_cast<uint8_t>(colours.edit_background);
+  field.width = static_cast<uint8_t>(width);
+  field.help_context = kHelpSaveFileName;
+  return field;
 }
 
 void AskFileName(FileOptionsState& state, const Plan& plan) {

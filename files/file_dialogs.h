@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plan/plan.h"
+#include "tui/text_field.h"
 
 enum class FileChoice : uint8_t { kSave = 0, kLoad = 1, kNew = 2, kAbandon = 3, kHousehold = 4 };
 
@@ -36,6 +37,8 @@ enum class FileMessageKind : uint8_t {
 
 // The colours of the screen in use (monochrome or colour).
 FileColours ChooseFileColours();
+// A file name's field in the box on the message row, in the file boxes' colours.
+tui::TextFieldSpec FileNameField(const FileColours& colours, int column, int width);
 
 // Asks for the name to save under, offering the plan's file name; the choice becomes kAbandon
 // on Esc.

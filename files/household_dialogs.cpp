@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "files/household_file.h"
-#include "help/help.h"
 #include "plan/status_line.h"
 #include "platform/text/code_page_text.h"
 #include "tui/message_box.h"
@@ -47,15 +46,8 @@ bool AskHouseholdFileName(FileOptionsState& state, const std::string& offered,
   tui::WriteAt(left, kBoxRow, c.text_foreground, c.text_background, kPrompt);
   ShowStatusText(state.failure.empty() ? kStatus : std::string_view(state.failure));
   state.failure.clear();
-  tui::TextFieldSpec field;
-  field.column = static_cast<uint8_t>(left + static_cast<int>(kPrompt.size()));
-  field.row = kBoxRow;
-  field.normal_foreground = static_cast<uint8_t>(c.text_foreground);
-  field.normal_background = static_cast<uint8_t>(c.text_background);
-  field.edit_foreground = static_cast<uint8_t>(c.edit_foreground);
-  field.edit_background = static_cast<uint8_t>(c.edit_background);
-  field.width = kHouseholdNameCells;
-  field.help_context = kHelpSaveFileName;
+  tui::TextFieldSpec field =
+      FileNameField(c, left + static_cast<int>(kPrompt.size()), kHouseholdNameCells);
   field.text = platform::CodePageBytesOf(offered);
   bool chosen = false;
   for (;;) {

@@ -11,6 +11,7 @@
 #include "files/nearest_word.h"
 #include "files/toml_plan_file.h"
 #include "files/toml_plan_terms.h"
+#include "plan/debt_names.h"
 #include "plan/money.h"
 #include "plan/plan.h"
 #include "platform/files/file_problem.h"
@@ -109,23 +110,6 @@ bool HasControlCharacter(std::string_view text) {
     text.remove_prefix(std::max<std::size_t>(character.length, 1));
   }
   return false;
-}
-
-// A name as two names are compared: blanks around it dropped, the letters of the Latin
-// alphabets of the code page (A-Z, and À-Þ, two bytes in UTF-8) in lower case.
-std::string ComparedName(std::string_view name) {
-  const std::size_t first = name.find_first_not_of(' ');
-  std::string folded(name.substr(first, name.find_last_not_of(' ') - first + 1));
-  for (std::size_t i = 0; i < folded.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(folded[i]);
-    const auto next = i + 1 < folded.size() ? static_cast<unsigned char>(folded[i + 1]) : 0;
-    if (byte >= 'A' && byte <= 'Z') {
-      folded[i] = static_cast<char>(byte + 0x20);
-    } else if (byte == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
-      folded[++i] = static_cast<char>(next + 0x20);
-    }
-  }
-  return folded;
 }
 
 class PlanReader {
@@ -316,7 +300,7 @@ bool PlanReader::ReadName(const toml::table& table, int number, Debt& debt) {
   if (HasControlCharacter(debt.name)) {
     return Refuse(*node, what + ": name must not hold control characters");
   }
-  const auto [earlier, added] = compared_names_.emplace(ComparedName(debt.name), number);
+  const auto [earlier, added] = compared_names_.emplace(ComparedDebtName(debt.name), number);
   if (!added) {
     return Refuse(*node, what + ": name " + Quoted(debt.name) + " is used by debt " +
                              std::to_string(earlier->second) +
