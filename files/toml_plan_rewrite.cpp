@@ -82,19 +82,17 @@ class FileLines {
     for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1) {
       starts_.push_back(start);
     }
-    starts_.push_back(text.size());
     holds_toml_.assign(starts_.size(), false);
   }
 
-  int Count() const { return static_cast<int>(starts_.size()) - 1; }
   std::size_t Start(int line) const { return starts_[line - 1]; }
   // The first byte after the line's line break.
-  std::size_t Next(int line) const { return starts_[line]; }
+  std::size_t Next(int line) const { return Beyond(line + 1) ? text_.size() : starts_[line]; }
 
   // The byte at a toml++ position, whose column counts characters (and not a byte order mark).
   std::size_t Offset(const toml::source_position& at) const {
     const int line = static_cast<int>(at.line);
-    std::string_view rest = text_.substr(Start(line), Next(line) - Start(line));
+    std::string_view rest = Text(line);
     if (line == 1 && rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
       rest.remove_prefix(kByteOrderMark.size());
     }
@@ -108,20 +106,25 @@ class FileLines {
     std::fill(holds_toml_.begin() + first - 1, holds_toml_.begin() + last, true);
   }
 
+  // A line past the last is no comment, and blank: the file's end.
   bool Comment(int line) const {
+    if (Beyond(line) || holds_toml_[line - 1]) return false;
     const std::string_view text = Text(line);
     const std::size_t first = text.find_first_not_of(" \t");
-    return !holds_toml_[line - 1] && first != text.npos && text[first] == '#';
+    return first != text.npos && text[first] == '#';
   }
-  bool Blank(int line) const { return !holds_toml_[line - 1] && BlankText(Text(line)); }
+  bool Blank(int line) const {
+    return Beyond(line) || (!holds_toml_[line - 1] && BlankText(Text(line)));
+  }
 
  private:
+  bool Beyond(int line) const { return line > static_cast<int>(starts_.size()); }
   std::string_view Text(int line) const {
     return text_.substr(Start(line), Next(line) - Start(line));
   }
 
   std::string_view text_;
-  std::vector<std::size_t> starts_;  // and the text's end, where the last line's next one starts
+  std::vector<std::size_t> starts_;
   std::vector<bool> holds_toml_;
 };
 
@@ -239,7 +242,7 @@ void PlanFileRewrite::FindOwnLines() {
     table.first_line = table.header_line;
     while (table.first_line > 1 && lines_.Comment(table.first_line - 1)) --table.first_line;
     int under = table.last_key_line;
-    while (under < lines_.Count() && lines_.Comment(under + 1)) ++under;
+    while (lines_.Comment(under + 1)) ++under;
     // Comment lines running straight into the next header are that table's.
     const bool next_header = n + 1 < file_order_.size() &&
                              under + 1 == tables_[file_order_[n + 1]].header_line;
@@ -346,7 +349,7 @@ std::string PlanFileRewrite::Over(const DebtPlan& plan) const {
     const int index = file_order_[n];
     const Table& table = tables_[index];
     if (!texts[index]) {
-      if (table.last_line == lines_.Count() || lines_.Blank(table.last_line + 1)) {
+      if (lines_.Blank(table.last_line + 1)) {
         DropBlankLinesAtEnd(text);
       }
     } else {

@@ -414,6 +414,30 @@ TEST(TomlPlanRewriteTest, AValueOverSeveralLinesIsReplacedWhole) {
             Replaced(text, {{"\"\"\"Car \\\n  # not a comment\"\"\" # x", "\"Van\" # x"}}));
 }
 
+// A value over several lines may have a line that looks like a comment; it stays with its key
+// when the table after it moves or goes.
+TEST(TomlPlanRewriteTest, ALineOfAValueThatLooksLikeACommentStaysWithItsKey) {
+  const std::string tables =
+      "format = 1\nstart = \"2027-02\"\n[[debt]]\nbalance = 1\napr = 0\npayment = 1\n"
+      "name = \"\"\"A, \\\n# no comment\"\"\"\n# over B\n[[debt]]\nname = \"B\"\nbalance = 1\n"
+      "apr = 0\npayment = 1\n";
+  DebtPlan plan = PlanOf(tables);
+  std::swap(plan.debts[0], plan.debts[1]);
+  EXPECT_EQ(SavedOver(tables, plan),
+            "format = 1\nstart = \"2027-02\"\n# over B\n[[debt]]\nname = \"B\"\nbalance = 1\n"
+            "apr = 0\npayment = 1\n[[debt]]\nbalance = 1\napr = 0\npayment = 1\n"
+            "name = \"\"\"A, \\\n# no comment\"\"\"\n");
+
+  const std::string inline_debts =
+      "format = 1\nstart = \"2027-02\"\ndebt = [{ name = \"\"\"A, \\\n# no comment\"\"\", "
+      "balance = 1, apr = 0, payment = 1 }]\n[[extra]]\nmonth = \"2027-03\"\namount = 1\n";
+  plan = PlanOf(inline_debts);
+  plan.extras.clear();
+  EXPECT_EQ(SavedOver(inline_debts, plan),
+            "format = 1\nstart = \"2027-02\"\ndebt = [{ name = \"\"\"A, \\\n# no comment\"\"\", "
+            "balance = 1, apr = 0, payment = 1 }]\n");
+}
+
 // Inline tables cannot take a key of their own safely: an array of them that changed is written
 // as tables of their own, where new tables of its kind go; one that did not change stays.
 TEST(TomlPlanRewriteTest, AnInlineArrayThatChangedIsWrittenAsTables) {
@@ -435,6 +459,14 @@ TEST(TomlPlanRewriteTest, AnInlineArrayThatChangedIsWrittenAsTables) {
             "5000, apr = 5, payment = 150 },\n]\npledge = 10\nmonths = 24\n\n[[extra]]\n"
             "month = \"2027-03\"\namount = 1.00\n\n[[extra]]\nmonth = \"2027-04\"\n"
             "amount = 2.00\n");
+
+  const std::string with_tables = "format = 1\nstart = \"2027-02\"\ndebt = [{ name = \"Car\", "
+                                  "balance = 5000, apr = 5, payment = 150 }]\n[[extra]]\n"
+                                  "month = \"2027-03\"\namount = 1\n# a bonus\n";
+  plan = PlanOf(with_tables);
+  plan.extras.push_back({4, 2});
+  EXPECT_EQ(SavedOver(with_tables, plan),
+            with_tables + "\n[[extra]]\nmonth = \"2027-04\"\namount = 2.00\n");
 }
 
 // With every [[debt]] table gone, new debts keep the writer's order: before the payments.
@@ -501,13 +533,14 @@ amount = 5
 # straight into the next header (debt 2)
 [[debt]]
 	# inside the table (debt 2)
-name = "B"
+balance = 2000
 
 # after a blank line inside the table (debt 2)
-balance = 2000
 minimum = "shrinking"
 apr = 2
 payment = 200   # trailing
+name = """B, \
+  # the rest of the name, no comment"""
 [[debt]]
 promo_until = "2031-01"
 name = "C"
