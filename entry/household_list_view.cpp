@@ -78,10 +78,7 @@ void DeleteSelected(DebtPlan& plan, ListState& state) {
 void ActOnExtendedKey(DebtPlan& plan, ListState& state, uint8_t scan) {
   switch (scan) {
     case keys::kF1: ShowHelp(HelpTopic::kViewUpdate); break;
-    case keys::kAltF1:
-      state.second_key_line_shown = !state.second_key_line_shown;
-      ShowHouseholdKeyLine(state.second_key_line_shown);
-      break;
+    case keys::kAltF1: state.second_key_line_shown = !state.second_key_line_shown; break;
     case keys::kF2: HouseholdStartMonthScreen(plan); break;
     case keys::kF3: HouseholdPlanChooser(plan); break;
     case keys::kF4: HouseholdPledgeScreen(plan); break;

@@ -213,7 +213,6 @@ void FieldEditing::Finish(std::string text) {
 
 void FieldEditing::FinishCancelled() {
   text_ = entry_text_;
-  first_shown_ = 0;
   Redraw();
   MoveTo(1);
   EndInNormalColours();

@@ -103,6 +103,20 @@ TEST_F(ScrollingTextFieldTest, KeysAtBothEndsOfATurnedText) {
   }
 }
 
+// A field that holds no more than its width keeps its text in place, the cursor behind a full
+// text standing past the last cell.
+TEST_F(ScrollingTextFieldTest, AFieldOfItsWidthNeverTurns) {
+  tui::TextFieldSpec field = Field("abcdefgh");
+  field.capacity = kCells;
+  Script("<End>");
+  Then([this] {
+    EXPECT_EQ(Cells(), "abcdefgh") << Screen();
+    EXPECT_EQ(Cursor().column, kColumn + kCells);
+  });
+  Script("<Enter>");
+  tui::EditTextField(field);
+}
+
 TEST_F(ScrollingTextFieldTest, EscAfterATurnShowsTheEntryTextFromItsStart) {
   tui::TextFieldSpec field = Field("abcdefghijkl");
   Script("<End>xyz<Esc>");
