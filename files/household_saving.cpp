@@ -93,7 +93,6 @@ void SaveAsHouseholdPlan(FileOptionsState& state, HeldPlan& plan, PlanCheckpoint
     plan = std::move(converted);
     checkpoint.Take(plan);  // nothing typed yet that a question could save
     ShowFileName(plan.household.file_name);
-    ClearStatusLine();
     return;
   }
   if (!MayBeWritten(converted.household.plan)) return;

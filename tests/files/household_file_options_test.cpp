@@ -171,6 +171,30 @@ TEST_F(HouseholdFileOptionsTest, HMakesATqlPlanAHouseholdPlanUnderATypedName) {
   EXPECT_EQ(read.Debts(), plan_fixtures::SamplePlan().CreditorCount);
   EXPECT_EQ(TextAt(11, 2, 8), "family \xAF") << "a long name is cut with the mark";
   EXPECT_FALSE(ThePlanCheckpoint().ChangedIn(TheHeldPlan()));
+  EXPECT_EQ(TheHeldPlan().household.plan.largest_pledge, kMaxPlanPledge);
+}
+
+TEST_F(HouseholdFileOptionsTest, AnEmptyHouseholdPlanHasNothingToSaveUnderAnyName) {
+  TheHeldPlan().kind = PlanKind::kHousehold;
+  for (const char* key : {"s", "h"}) {
+    Type(key);
+    Then([this] { EXPECT_NE(Row(5).find("There are no records to save"), std::string::npos)
+                      << Screen(); });
+    Esc();
+    Run();
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+}
+
+TEST(HouseholdFileNameTest, WhatATypedNameMayBe) {
+  const std::pair<const char*, bool> kNames[] = {
+      {"ours", true},       {"family budget", true}, {"2027.toml", true},
+      {"", false},          {".hidden", false},      {" ours", false},
+      {"a/b", false},       {"a\x01b", false},       {"a\x7F", false},
+  };
+  for (const auto& [name, valid] : kNames) EXPECT_EQ(IsValidHouseholdName(name), valid) << name;
+  EXPECT_EQ(HouseholdFileName("ours"), "ours.toml");
+  EXPECT_EQ(HouseholdFileName("ours.TOML"), "ours.TOML");
 }
 
 TEST_F(HouseholdFileOptionsTest, GivingUpTheNameLeavesTheTqlPlanAsItWas) {

@@ -67,4 +67,42 @@ TEST(PlanCheckpointTest, WhatDoesNotCount) {
   }
 }
 
+// A plan held by the planner: a change of kind counts, and each kind compares its own plan.
+TEST(PlanCheckpointTest, HeldPlansOfEitherKind) {
+  HeldPlan tql;
+  tql.tql = TwoCreditors();
+  PlanCheckpoint checkpoint;
+  checkpoint.Take(tql);
+  EXPECT_FALSE(checkpoint.ChangedIn(tql));
+  HeldPlan changed_tql = tql;
+  changed_tql.tql.PledgeMoney = 150;
+  EXPECT_TRUE(checkpoint.ChangedIn(changed_tql)) << "a .TQL plan compares its record";
+
+  HeldPlan household;
+  household.kind = PlanKind::kHousehold;
+  EXPECT_TRUE(checkpoint.ChangedIn(household)) << "the kind changed";
+  household.household = HouseholdPlanOf(tql.tql, 2026, 12);
+  checkpoint.Take(household);
+  EXPECT_FALSE(checkpoint.ChangedIn(household));
+  HeldPlan changed_household = household;
+  changed_household.household.plan.debts[1].promo_until = 8;
+  EXPECT_TRUE(checkpoint.ChangedIn(changed_household)) << "a household plan compares its plan";
+  changed_household = household;
+  changed_household.household.file_text = "# edited elsewhere";
+  EXPECT_FALSE(checkpoint.ChangedIn(changed_household)) << "its file's text is no change";
+}
+
+// A `.TQL` plan as a household plan: the same debts with names trimmed, its year the coming one,
+// and the pledge a household plan may hold.
+TEST(PlanCheckpointTest, ATqlPlanAsAHouseholdPlan) {
+  Plan plan = TwoCreditors();
+  plan.Creditors[1].CreditorName = "VISA        ";
+  const DebtPlan household = HouseholdPlanOf(plan, 2026, 5).plan;
+  EXPECT_EQ(household.debts[0].name, "VISA");
+  EXPECT_EQ(household.first_year, 2027) << "April has passed in May: next year's";
+  EXPECT_EQ(household.largest_pledge, kMaxPlanPledge);
+  EXPECT_EQ(household.debts[0].minimum, MinimumRule::kShrinking);
+  EXPECT_EQ(HouseholdPlanOf(plan, 2026, 3).plan.first_year, 2026);
+}
+
 }  // namespace
