@@ -112,8 +112,8 @@ const HelpPageText kStrategiesSideBySide{
     {7, "    \x10   The plan's own strategy.", {" \x10 "}},
     {9, "  <Up><Down>   Move the bar to another strategy.", {"<Up><Down>"}},
     {10, "     <Enter>   Makes it the plan's strategy and works the", {"<Enter>"}},
-    {11, "               results out again.  Lowest Balance First is", {}},
-    {12, "               offered by the commands only.", {}},
+    {11, "               results out again.  A .TQL plan leaves Lowest", {}},
+    {12, "               Balance First to the commands.", {}},
     {13, "<PgUp><PgDn>   Turn the notes when they do not all fit.", {"<PgUp><PgDn>"}},
     {15, "       <Esc>   Closes the window and keeps the strategy.", {"<Esc>"}},
 };
