@@ -27,8 +27,10 @@ bool MayBeWritten(DebtPlan& plan) {
 
 // Writes the plan under the chosen name, asking before it replaces another file of that name.
 void SaveUnder(FileOptionsState& state, const std::string& file_name, HouseholdPlan& household) {
+  // Only the file the plan was read from or last written to is replaced without a question.
   const std::string existing = FindExistingFile(file_name);
-  if (!existing.empty() && existing != household.file_name) {
+  const bool its_own_file = existing == household.file_name && !household.file_text.empty();
+  if (!existing.empty() && !its_own_file) {
     state.name = file_name;
     ConfirmOverwrite(state);
     if (state.choice != FileChoice::kSave) return;
@@ -59,25 +61,24 @@ void SaveWithName(FileOptionsState& state, HeldPlan& plan, PlanCheckpoint& check
   ClearStatusLine();
 }
 
-}  // namespace
-
-void SaveHouseholdPlan(FileOptionsState& state, HeldPlan& plan, PlanCheckpoint& checkpoint) {
+void SaveHeldHouseholdPlan(FileOptionsState& state, HeldPlan& plan, PlanCheckpoint& checkpoint,
+                           const std::string& offered) {
   if (plan.Empty()) {
     FileMessage(state, FileMessageKind::kNothingToSave);
     return;
   }
-  if (MayBeWritten(plan.household.plan)) {
-    SaveWithName(state, plan, checkpoint, plan.household.file_name);
-  }
+  if (MayBeWritten(plan.household.plan)) SaveWithName(state, plan, checkpoint, offered);
+}
+
+}  // namespace
+
+void SaveHouseholdPlan(FileOptionsState& state, HeldPlan& plan, PlanCheckpoint& checkpoint) {
+  SaveHeldHouseholdPlan(state, plan, checkpoint, plan.household.file_name);
 }
 
 void SaveAsHouseholdPlan(FileOptionsState& state, HeldPlan& plan, PlanCheckpoint& checkpoint) {
   if (plan.IsHousehold()) {
-    if (plan.Empty()) {
-      FileMessage(state, FileMessageKind::kNothingToSave);
-      return;
-    }
-    if (MayBeWritten(plan.household.plan)) SaveWithName(state, plan, checkpoint, "");
+    SaveHeldHouseholdPlan(state, plan, checkpoint, "");
     return;
   }
   const platform::DateTime today = platform::TheClock().Now();

@@ -235,6 +235,22 @@ TEST_F(HouseholdFileOptionsTest, AnEmptyPlanBecomesAHouseholdPlanWaitingForItsDe
   EXPECT_EQ(TextAt(11, 2, 8), "ours.to\xAF");
 }
 
+TEST_F(HouseholdFileOptionsTest, AFileOfTheNameChosenBeforeTheDebtsIsNotReplacedUnasked) {
+  Write("ours.toml", kWrittenPlan);
+  ThePlan() = Plan{};
+  Type("h");
+  Type("ours");
+  Enter();
+  Run();
+  TheHeldPlan().household.plan.debts.push_back({"Visa", 1000, 20, 50});
+  Type("s");
+  Enter();  // the name chosen is offered
+  Then([this] { EXPECT_NE(Row(5).find("already exists"), std::string::npos) << Screen(); });
+  Type("n");
+  Run();
+  EXPECT_EQ(TemporaryDirectory::ReadText("ours.toml"), kWrittenPlan);
+}
+
 TEST_F(HouseholdFileOptionsTest, QuittingAChangedHouseholdPlanSavesItAsAHouseholdPlan) {
   ASSERT_NO_FATAL_FAILURE(HoldWrittenPlan());
   TheHeldPlan().household.plan.pledge = 250;
