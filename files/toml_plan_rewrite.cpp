@@ -131,7 +131,6 @@ class FileLines {
 // A [[debt]] or [[extra]] table of the file.
 struct Table {
   const toml::table* keys = nullptr;
-  bool debt = false;
   int header_line = 0;
   int last_key_line = 0;  // where its last value ends
   int first_line = 0;     // its own lines, comments above and under it included
@@ -159,7 +158,7 @@ class PlanFileRewrite {
   std::string Over(const DebtPlan& plan) const;
 
  private:
-  void AddTables(const toml::array& array, bool debt);
+  void AddTables(const toml::array& array, KindInFile& kind);
   void FindOwnLines();
 
   // Edits that make the keys of `table`, which read as `was`, read as `now`: a value that
@@ -198,7 +197,7 @@ PlanFileRewrite::PlanFileRewrite(std::string_view text, std::string_view line_en
     const toml::array* array = node.as_array();
     // The reader takes arrays of tables only, never empty: inline tables or [[headers]].
     if (array != nullptr && !array->front().as_table()->is_inline()) {
-      AddTables(*array, key == "debt");
+      AddTables(*array, key == "debt" ? debts_ : extras_);
       continue;
     }
     const int first = static_cast<int>(key.source().begin.line);
@@ -213,11 +212,10 @@ PlanFileRewrite::PlanFileRewrite(std::string_view text, std::string_view line_en
   FindOwnLines();
 }
 
-void PlanFileRewrite::AddTables(const toml::array& array, bool debt) {
+void PlanFileRewrite::AddTables(const toml::array& array, KindInFile& kind) {
   for (const toml::node& element : array) {
     Table table;
     table.keys = element.as_table();
-    table.debt = debt;
     table.header_line = static_cast<int>(table.keys->source().begin.line);
     table.last_key_line = table.header_line;
     for (const auto& [key, value] : *table.keys) {
@@ -225,7 +223,7 @@ void PlanFileRewrite::AddTables(const toml::array& array, bool debt) {
       lines_.MarkToml(static_cast<int>(key.source().begin.line), last);
       table.last_key_line = std::max(table.last_key_line, last);
     }
-    (debt ? debts_ : extras_).tables.push_back(static_cast<int>(tables_.size()));
+    kind.tables.push_back(static_cast<int>(tables_.size()));
     tables_.push_back(table);
   }
 }
@@ -354,7 +352,7 @@ std::string PlanFileRewrite::Over(const DebtPlan& plan) const {
       }
     } else {
       // New debts with no [[debt]] table left keep the writer's order: before the payments.
-      if (debts_waiting && !table.debt) {
+      if (debts_waiting) {
         AppendTables(text, debts.following);
         text += line_ending_;
         debts_waiting = false;

@@ -393,14 +393,43 @@ TEST(TomlPlanRewriteTest, AFileWithoutALineBreakAtTheEndKeepsLackingOne) {
 }
 
 TEST(TomlPlanRewriteTest, AByteOrderMarkDoesNotCountAsAColumn) {
-  const std::string marked =
-      "\xEF\xBB\xBFstart = \"2027-02\" # first\nformat = 1\n[[debt]]\n\tname = \"Car\"\n"
+  const std::string unmarked =
+      "start = \"2027-02\" # first\nformat = 1\n[[debt]]\n\tname = \"Car\"\n"
       "\tbalance = 5_000\n\tapr = 5\n\tpayment = 150\n";
-  DebtPlan plan = PlanOf(marked);
-  plan.start_month = 3;
-  plan.debts[0].apr = 6;
-  EXPECT_EQ(SavedOver(marked, plan),
-            Replaced(marked, {{"2027-02", "2027-03"}, {"apr = 5", "apr = 6.00"}}));
+  for (const std::string& text : {"\xEF\xBB\xBF" + unmarked, unmarked}) {
+    DebtPlan plan = PlanOf(text);
+    plan.start_month = 3;
+    plan.debts[0].apr = 6;
+    EXPECT_EQ(SavedOver(text, plan),
+              Replaced(text, {{"2027-02", "2027-03"}, {"apr = 5", "apr = 6.00"}}));
+  }
+}
+
+// Blank lines right above a cut table go with it only when a blank line or the file's end
+// follows it, so the tables around it stay as far apart as they were.
+TEST(TomlPlanRewriteTest, ACutTableTakesTheBlankLinesAboveItWhenBlanksFollowIt) {
+  const std::string head = "format = 1\nstart = \"2027-02\"\n";
+  const std::string a = "[[debt]]\nname = \"A\"\nbalance = 1\napr = 0\npayment = 1\n";
+  const std::string b = "# B\n[[debt]]\nname = \"B\"\nbalance = 1\napr = 0\npayment = 1\n";
+  const std::string c = "[[extra]]\nmonth = \"2027-03\"\namount = 1\n";
+  struct Case {
+    const char* layout;
+    std::string text;
+    std::string saved;  // with B cut
+  };
+  const std::vector<Case> cases = {
+      {"blank lines on both sides", head + a + "\n\n" + b + "\n" + c, head + a + "\n" + c},
+      {"a table straight after", head + a + "\n" + b + c, head + a + "\n" + c},
+      {"a comment straight after", head + a + "\n" + b + "# C\n" + c, head + a + "\n# C\n" + c},
+      {"no blank line above", head + a + b + "\n" + c, head + a + "\n" + c},
+      {"the file's end after it", head + c + "\n" + a + "\n \n" + b, head + c + "\n" + a},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.layout);
+    DebtPlan plan = PlanOf(each.text);
+    plan.debts.erase(plan.debts.begin() + 1);
+    EXPECT_EQ(SavedOver(each.text, plan), each.saved);
+  }
 }
 
 TEST(TomlPlanRewriteTest, AValueOverSeveralLinesIsReplacedWhole) {
