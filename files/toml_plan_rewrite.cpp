@@ -55,8 +55,8 @@ void DropBlankLinesAtEnd(std::string& text) {
 }
 
 std::string_view LineEndingOf(std::string_view text) {
-  const std::size_t end = text.find('\n');
-  return end != text.npos && end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
+  const std::string_view first_line = text.substr(0, text.find('\n'));
+  return !first_line.empty() && first_line.back() == '\r' ? "\r\n" : "\n";
 }
 
 bool SameLines(const TomlKeyLines& a, const TomlKeyLines& b) {
@@ -132,7 +132,7 @@ class FileLines {
 struct Table {
   const toml::table* keys = nullptr;
   int header_line = 0;
-  int last_key_line = 0;  // where its last value ends
+  int last_key_line = 0;  // where its last value ends (every table has keys)
   int first_line = 0;     // its own lines, comments above and under it included
   int last_line = 0;
 };
@@ -217,7 +217,6 @@ void PlanFileRewrite::AddTables(const toml::array& array, KindInFile& kind) {
     Table table;
     table.keys = element.as_table();
     table.header_line = static_cast<int>(table.keys->source().begin.line);
-    table.last_key_line = table.header_line;
     for (const auto& [key, value] : *table.keys) {
       const int last = static_cast<int>(value.source().end.line);
       lines_.MarkToml(static_cast<int>(key.source().begin.line), last);
