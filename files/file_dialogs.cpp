@@ -64,6 +64,19 @@ FileColours ChooseFileColours() {
   return {1, 7, 0, 7, 15, 4, 4, 7};
 }
 
+int OpenFileNameBox(FileOptionsState& state, tui::SavedWindow& window, std::string_view prompt,
+                    int field_cells, std::string_view status) {
+  const int width = static_cast<int>(prompt.size()) + field_cells;
+  const int left = tui::CentredLeft(width);
+  const FileColours& c = state.colours;
+  tui::OpenShadowWindow(window, 1, left, kBoxRow, left + width - 1, kBoxRow, c.frame_foreground,
+                        c.frame_background, c.frame_foreground, c.frame_background, "");
+  tui::WriteAt(left, kBoxRow, c.text_foreground, c.text_background, prompt);
+  ShowStatusText(state.failure.empty() ? status : std::string_view(state.failure));
+  state.failure.clear();
+  return left + static_cast<int>(prompt.size());
+}
+
 tui::TextFieldSpec FileNameField(const FileColours& colours, int column, int width) {
   tui::TextFieldSpec field;
   field.column = static_cast<uint8_t>(column);
@@ -79,17 +92,10 @@ tui::TextFieldSpec FileNameField(const FileColours& colours, int column, int wid
 
 void AskFileName(FileOptionsState& state, const Plan& plan) {
   state.name = OfferedName(plan);
-  const int width = static_cast<int>(kPrompt.size()) + 16;
-  const int left = tui::CentredLeft(width);
-  const FileColours& c = state.colours;
   tui::SavedWindow window;
-  tui::OpenShadowWindow(window, 1, left, kBoxRow, left + width - 1, kBoxRow, c.frame_foreground,
-                        c.frame_background, c.frame_foreground, c.frame_background, "");
-  tui::WriteAt(left, kBoxRow, c.text_foreground, c.text_background, kPrompt);
-  ShowStatusText(state.failure.empty() ? kSaveStatus : std::string_view(state.failure));
-  state.failure.clear();
+  const int column = OpenFileNameBox(state, window, kPrompt, 16, kSaveStatus);
   for (;;) {
-    if (EditName(state, left + static_cast<int>(kPrompt.size())) == tui::kExitEsc) {
+    if (EditName(state, column) == tui::kExitEsc) {
       state.choice = FileChoice::kAbandon;
       break;
     }

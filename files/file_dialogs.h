@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "plan/plan.h"
 #include "tui/text_field.h"
+#include "tui/windows.h"
 
 enum class FileChoice : uint8_t { kSave = 0, kLoad = 1, kNew = 2, kAbandon = 3, kHousehold = 4 };
 
@@ -37,6 +39,10 @@ enum class FileMessageKind : uint8_t {
 
 // The colours of the screen in use (monochrome or colour).
 FileColours ChooseFileColours();
+// Opens the name box on the message row, `prompt` then room for `field_cells` more, and shows
+// `status` (or the last save's failure, once) on the status line. Returns the field's column.
+int OpenFileNameBox(FileOptionsState& state, tui::SavedWindow& window, std::string_view prompt,
+                    int field_cells, std::string_view status);
 // A file name's field in the box on the message row, in the file boxes' colours.
 tui::TextFieldSpec FileNameField(const FileColours& colours, int column, int width);
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kBoxRow = tui::kMessageRow;
 constexpr std::string_view kPrompt = "  Save Household Plan As:  ";
 constexpr std::string_view kStatus =
     " Enter the file name (.toml is added)    <Esc> Abandon ";
@@ -37,17 +36,10 @@ std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
 
 bool AskHouseholdFileName(FileOptionsState& state, const std::string& offered,
                           std::string& file_name) {
-  const int width = static_cast<int>(kPrompt.size()) + kHouseholdNameCells + 1;
-  const int left = tui::CentredLeft(width);
-  const FileColours& c = state.colours;
   tui::SavedWindow window;
-  tui::OpenShadowWindow(window, 1, left, kBoxRow, left + width - 1, kBoxRow, c.frame_foreground,
-                        c.frame_background, c.frame_foreground, c.frame_background, "");
-  tui::WriteAt(left, kBoxRow, c.text_foreground, c.text_background, kPrompt);
-  ShowStatusText(state.failure.empty() ? kStatus : std::string_view(state.failure));
-  state.failure.clear();
-  tui::TextFieldSpec field =
-      FileNameField(c, left + static_cast<int>(kPrompt.size()), kHouseholdNameCells);
+  const int column =
+      OpenFileNameBox(state, window, kPrompt, kHouseholdNameCells + 1, kStatus);
+  tui::TextFieldSpec field = FileNameField(state.colours, column, kHouseholdNameCells);
   field.text = platform::CodePageBytesOf(offered);
   bool chosen = false;
   for (;;) {
